@@ -39,8 +39,11 @@ QT_END_NAMESPACE
 namespace formet {
 namespace {
 
+// A child of a page by name; a form page makes its sheet first, as showing
+// it would.
 template <class W>
 W* Child(QWidget* parent, const char* name) {
+  if (auto* page = qobject_cast<CSheetPage*>(parent)) page->MakeSheetNow();
   auto* w = parent->findChild<W*>(QString::fromLatin1(name));
   EXPECT_NE(w, nullptr) << name;
   return w;

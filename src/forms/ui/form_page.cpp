@@ -5,7 +5,6 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "forms/ui/form_sheet.h"
@@ -40,7 +39,7 @@ QWidget* ButtonGroup(const QString& caption, const std::vector<QWidget*>& widget
 }
 
 CFormPage::CFormPage(CGlobalDoc& doc, UiServices& ui, const Captions& captions, QWidget* parent)
-    : CPage(doc, parent), ui_(ui) {
+    : CSheetPage(doc, parent), ui_(ui) {
   setStyleSheet(FormSheetStyle());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 16, 20, 12);
@@ -98,11 +97,27 @@ CFormPage::CFormPage(CGlobalDoc& doc, UiServices& ui, const Captions& captions, 
 
 void CFormPage::AddGroup(const QString& caption, const std::vector<QWidget*>& widgets) {
   headerRow_->insertWidget(headerRow_->count() - 1, ButtonGroup(caption, widgets, this));
+  afterFields_.insert(afterFields_.end(), widgets.begin(), widgets.end());
 }
 
-void CFormPage::Finish(QWidget* sheet, QWidget* afterSheet) {
-  scroll_ = SheetScrollArea(sheet, afterSheet, this);
-  static_cast<QVBoxLayout*>(layout())->addWidget(scroll_, 1);
+void CFormPage::AddHeaderButton(QWidget* button, Qt::Alignment alignment) {
+  headerRow_->insertWidget(headerRow_->count() - 1, button, 0, alignment);
+  afterFields_.push_back(button);
+}
+
+void CFormPage::ChainFields() {
+  QWidget* previous = print_;
+  for (size_t i = 0; QWidget* control = controls_.At(i); ++i) {
+    setTabOrder(previous, control);
+    previous = control;
+  }
+  for (QWidget* button : afterFields_) {
+    setTabOrder(previous, button);
+    previous = button;
+  }
+}
+
+void CFormPage::Start() {
   Rules().SetChangedCallback([this] { Sync(); });
   Sync();
 }
@@ -147,6 +162,8 @@ void CFormPage::Sync() {
   FormPageRules& rules = Rules();
   const PageValues& values = rules.Values();
   const bool editable = rules.HasForm();
+  // Before the sheet is made there are no controls; it shows the values when
+  // it is.
   for (size_t i = 0; i < kinds_.size() && i < values.size(); ++i) {
     QWidget* control = controls_.At(i);
     if (kinds_[i] == FieldKind::CheckBox) {
@@ -162,7 +179,7 @@ void CFormPage::Sync() {
   notice_->setText(ToQt(notice));
   notice_->setVisible(!notice.empty());
   subtitle_->setText(PayeeName());
-  ShowParties();
+  if (HasSheet()) ShowParties();
 }
 
 void CFormPage::OnShown() { Rules().Activate(); }

@@ -11,19 +11,18 @@
 #include <vector>
 
 #include "forms/form_page_rules.h"
-#include "kit/ui/pages.h"
+#include "forms/ui/sheet_page.h"
 #include "records/ui/field_controls.h"
 
 class QHBoxLayout;
 class QLabel;
-class QScrollArea;
 class QToolButton;
 
 namespace formet {
 
 class CColorButton;
 
-class CFormPage : public CPage {
+class CFormPage : public CSheetPage {
   Q_OBJECT
  public:
   // The main window's calls.
@@ -36,8 +35,12 @@ class CFormPage : public CPage {
 
   virtual FormPageRules& Rules() = 0;
 
-  // The entry control of the field at `index` of the page's field table.
-  QWidget* Field(size_t index) const { return controls_.At(index); }
+  // The entry control of the field at `index` of the page's field table
+  // (the sheet is made first if it is not yet).
+  QWidget* Field(size_t index) {
+    MakeSheetNow();
+    return controls_.At(index);
+  }
   CColorButton* SelectButton() const { return select_; }
   CColorButton* NextButton() const { return next_; }
   CColorButton* PreviousButton() const { return previous_; }
@@ -47,7 +50,6 @@ class CFormPage : public CPage {
   CColorButton* PrintButton() const { return print_; }
   QLabel* Notice() const { return notice_; }
   QLabel* Subtitle() const { return subtitle_; }
-  QScrollArea* ScrollArea() const { return scroll_; }
 
  public slots:
   // "Print": filled by printing.
@@ -61,7 +63,9 @@ class CFormPage : public CPage {
   };
   CFormPage(CGlobalDoc& doc, UiServices& ui, const Captions& captions, QWidget* parent);
 
-  // Makes the entry controls of a field table, connected to the rules.
+  // Makes the entry controls of a field table, connected to the rules, when
+  // the sheet is made. The keyboard reaches them after the form buttons and
+  // before the buttons the page added to the header.
   template <class R>
   void BindFields(std::span<const FieldSpec<R>> table) {
     for (size_t i = 0; i < table.size(); ++i) {
@@ -69,12 +73,15 @@ class CFormPage : public CPage {
       kinds_.push_back(table[i].kind);
       Connect(i, control);
     }
+    ChainFields();
   }
-  // The header's groups and the area below it; call once, after the sheet
-  // was built.
-  void Finish(QWidget* sheet, QWidget* afterSheet = nullptr);
+  // Follows the rules from now on and shows what they hold; call once, at the
+  // end of the page's constructor.
+  void Start();
   // Adds a group of buttons beside the two of the page.
   void AddGroup(const QString& caption, const std::vector<QWidget*>& widgets);
+  // Adds a button of its own beside the groups.
+  void AddHeaderButton(QWidget* button, Qt::Alignment alignment);
   QHBoxLayout* HeaderRow() const { return headerRow_; }
 
   // What each page shows besides its fields.
@@ -85,6 +92,7 @@ class CFormPage : public CPage {
   virtual QString PayeeName() const = 0;
   // Brings every control up to what the rules hold.
   void Sync();
+  void OnSheetMade() override { Sync(); }
   // Runs the checks of the field that has the focus, as leaving it would (a
   // button reached from the keyboard leaves the focus where it was).
   void CommitFocusedField();
@@ -96,13 +104,16 @@ class CFormPage : public CPage {
  private:
   void Connect(size_t index, QWidget* control);
   void Run(void (FormPageRules::*command)());
+  void ChainFields();
 
   FieldControls controls_;
   std::vector<FieldKind> kinds_;
   QLabel* subtitle_;
   QLabel* notice_;
   QHBoxLayout* headerRow_;
-  QScrollArea* scroll_ = nullptr;
+  // The buttons the page added to the header, in the order the keyboard
+  // reaches them after the fields.
+  std::vector<QWidget*> afterFields_;
   CColorButton *select_, *next_, *previous_, *save_, *reset_, *clear_, *print_;
 };
 

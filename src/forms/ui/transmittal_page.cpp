@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "forms/ui/form_sheet.h"
@@ -14,7 +13,7 @@ namespace formet {
 
 CTransmittalPage::CTransmittalPage(CGlobalDoc& doc, UiServices& ui, const QString& title,
                                    const QString& printCaption, const QString& note, QWidget* parent)
-    : CPage(doc, parent), ui_(ui) {
+    : CSheetPage(doc, parent), ui_(ui) {
   setStyleSheet(FormSheetStyle());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 16, 20, 12);
@@ -39,11 +38,6 @@ CTransmittalPage::CTransmittalPage(CGlobalDoc& doc, UiServices& ui, const QStrin
   problem_->hide();
   layout->addWidget(problem_);
   connect(print_, &QPushButton::clicked, this, [this] { OnPrint(); });
-}
-
-void CTransmittalPage::Finish(QWidget* sheet, QWidget* afterSheet) {
-  scroll_ = SheetScrollArea(sheet, afterSheet, this);
-  static_cast<QVBoxLayout*>(layout())->addWidget(scroll_, 1);
 }
 
 void CTransmittalPage::ShowProblem(const std::string& win1252) {

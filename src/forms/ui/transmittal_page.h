@@ -7,21 +7,19 @@
 
 #include <string>
 
-#include "kit/ui/pages.h"
+#include "forms/ui/sheet_page.h"
 
 class QLabel;
-class QScrollArea;
 
 namespace formet {
 
 class CColorButton;
 
-class CTransmittalPage : public CPage {
+class CTransmittalPage : public CSheetPage {
   Q_OBJECT
  public:
   CColorButton* PrintButton() const { return print_; }
   QLabel* ProblemLine() const { return problem_; }
-  QScrollArea* ScrollArea() const { return scroll_; }
 
  public slots:
   // The print button: filled by printing.
@@ -30,8 +28,6 @@ class CTransmittalPage : public CPage {
  protected:
   CTransmittalPage(CGlobalDoc& doc, UiServices& ui, const QString& title, const QString& printCaption,
                    const QString& note, QWidget* parent);
-  // Puts the sheet (and what follows it) below the header; call once.
-  void Finish(QWidget* sheet, QWidget* afterSheet = nullptr);
   // Shows above the sheet why some totals cannot be shown (hidden when the
   // text is empty).
   void ShowProblem(const std::string& win1252);
@@ -41,7 +37,6 @@ class CTransmittalPage : public CPage {
  private:
   CColorButton* print_;
   QLabel* problem_;
-  QScrollArea* scroll_ = nullptr;
 };
 
 // A right-aligned read-only field for a total.

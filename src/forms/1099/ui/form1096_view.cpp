@@ -15,12 +15,15 @@ C1096View::C1096View(CGlobalDoc& doc, UiServices& ui, QWidget* parent)
                           "the 1099 Forms page; the filer's details come from the 1096 Information of Company "
                           "Info."),
                        parent) {
+  Show();
+}
+
+CTransmittalPage::Sheet C1096View::MakeSheet() {
   auto* footer = new QLabel(this);
   footer->setObjectName(QStringLiteral("FormTitle"));
   footer->setTextFormat(Qt::RichText);
   footer->setText(tr("Return this entire page to the Internal Revenue Service. Photocopies are not acceptable."));
-  Finish(BuildSheet(), footer);
-  Show();
+  return {BuildSheet(), footer};
 }
 
 QWidget* C1096View::BuildSheet() {
@@ -113,6 +116,8 @@ void C1096View::OnShown() {
 
 void C1096View::Show() {
   const Form1096Page& p = shown_;
+  ShowProblem(p.problem);
+  if (!HasSheet()) return;  // shown when it is made
   filer_->Show(p.filerName);
   street_->Show(p.street);
   city_->Show(p.city);
@@ -128,7 +133,6 @@ void C1096View::Show() {
   box4_->Show(p.box4);
   box5_->Show(p.box5);
   finalReturn_->setChecked(p.finalReturn);
-  ShowProblem(p.problem);
 }
 
 }  // namespace formet

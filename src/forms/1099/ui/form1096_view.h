@@ -30,13 +30,15 @@ class C1096View : public CTransmittalPage {
   void OnPrint() override;
 
  private:
+  Sheet MakeSheet() override;
+  void OnSheetMade() override { Show(); }
   QWidget* BuildSheet();
   void Show();
 
   Form1096Page shown_;
   CShownField *filer_, *street_, *city_, *state_, *zip_, *contact_, *email_, *telephone_, *fax_;
   CShownField *box1_, *box2_, *box3_, *box4_, *box5_;
-  QCheckBox* finalReturn_;
+  QCheckBox* finalReturn_ = nullptr;
 };
 
 }  // namespace formet

@@ -22,17 +22,11 @@ constexpr int kAmountWidth = 12;
 
 C1099View::C1099View(CGlobalDoc& doc, UiServices& ui, QWidget* parent)
     : CFormPage(doc, ui, {tr("1099 Forms"), tr("Contractor"), tr("1099-MISC")}, parent), rules_(doc, ui) {
-  BindFields(Form1099Fields());
   formType_ = new CColorButton(tr("Select"), this);
   formType_->setObjectName(QStringLiteral("FormType"));
   AddGroup(tr("1099 Form Type"), {formType_});
   connect(formType_, &QPushButton::clicked, this, [this] { rules_.SelectFormType(); });
 
-  auto* footer = new QLabel(this);
-  footer->setObjectName(QStringLiteral("FormTitle"));
-  footer->setTextFormat(Qt::RichText);
-  footer->setText(tr("Form <b style='font-size:large'>1099-MISC</b>&nbsp;&nbsp;&nbsp; "
-                     "Department of the Treasury - Internal Revenue Service"));
   recordFiled_ = new CColorButton(tr("Recor&d as filed"), this);
   recordFiled_->setObjectName(QStringLiteral("RecordAsFiled"));
   recordFiled_->setToolTip(tr("Keep a copy of every form as it is filed; a later change then shows as needing a "
@@ -54,7 +48,17 @@ C1099View::C1099View(CGlobalDoc& doc, UiServices& ui, QWidget* parent)
     PrintCorrected1096Form(this, doc_);
   });
   ReadFiled();
-  Finish(BuildSheet(), footer);
+  Start();
+}
+
+CFormPage::Sheet C1099View::MakeSheet() {
+  BindFields(Form1099Fields());
+  auto* footer = new QLabel(this);
+  footer->setObjectName(QStringLiteral("FormTitle"));
+  footer->setTextFormat(Qt::RichText);
+  footer->setText(tr("Form <b style='font-size:large'>1099-MISC</b>&nbsp;&nbsp;&nbsp; "
+                     "Department of the Treasury - Internal Revenue Service"));
+  return {BuildSheet(), footer};
 }
 
 QWidget* C1099View::BuildSheet() {

@@ -51,6 +51,7 @@ class C1099View : public CFormPage {
  protected:
 
  private:
+  Sheet MakeSheet() override;
   QWidget* BuildSheet();
   // What was recorded as filed, read again after each refresh.
   void ReadFiled();

@@ -38,22 +38,15 @@ std::pair<QString, QString> NumberedCaption(TextMember<R> member) {
 
 CW2View::CW2View(CGlobalDoc& doc, UiServices& ui, QWidget* parent)
     : CFormPage(doc, ui, {tr("W2 Forms"), tr("Employee"), tr("Form W-2")}, parent), rules_(doc, ui) {
-  BindFields(W2Fields());
   help_ = new QToolButton(this);
   help_->setObjectName(QStringLiteral("QuickHelp"));
   help_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
   help_->setIconSize(QSize(28, 28));
   help_->setAutoRaise(true);
   help_->setToolTip(tr("Quick help"));
-  HeaderRow()->insertWidget(HeaderRow()->count() - 1, help_, 0, Qt::AlignBottom);
+  AddHeaderButton(help_, Qt::AlignBottom);
   connect(help_, &QToolButton::clicked, this, [this] { rules_.QuickHelp(); });
 
-  auto* footer = new QLabel(this);
-  footer->setObjectName(QStringLiteral("FormTitle"));
-  footer->setTextFormat(Qt::RichText);
-  footer->setText(tr("Form <b style='font-size:large'>W-2</b>&nbsp; <b>Wage and Tax Statement</b>"
-                     "&nbsp;&nbsp;&nbsp; <b style='font-size:large'>2007</b>"
-                     "&nbsp;&nbsp;&nbsp; Department of the Treasury&mdash;Internal Revenue Service"));
   recordFiled_ = new CColorButton(tr("Recor&d as filed"), this);
   recordFiled_->setObjectName(QStringLiteral("RecordAsFiled"));
   recordFiled_->setToolTip(tr("Keep a copy of every form as it is filed; a later change then shows as needing a "
@@ -61,7 +54,18 @@ CW2View::CW2View(CGlobalDoc& doc, UiServices& ui, QWidget* parent)
   AddGroup(tr("Filing"), {recordFiled_});
   connect(recordFiled_, &QPushButton::clicked, this, [this] { RecordAsFiledNow(); });
   ReadFiled();
-  Finish(BuildSheet(), footer);
+  Start();
+}
+
+CFormPage::Sheet CW2View::MakeSheet() {
+  BindFields(W2Fields());
+  auto* footer = new QLabel(this);
+  footer->setObjectName(QStringLiteral("FormTitle"));
+  footer->setTextFormat(Qt::RichText);
+  footer->setText(tr("Form <b style='font-size:large'>W-2</b>&nbsp; <b>Wage and Tax Statement</b>"
+                     "&nbsp;&nbsp;&nbsp; <b style='font-size:large'>2007</b>"
+                     "&nbsp;&nbsp;&nbsp; Department of the Treasury&mdash;Internal Revenue Service"));
+  return {BuildSheet(), footer};
 }
 
 QWidget* CW2View::BoxField(TextMember<R> member) { return Field(W2FieldIndex(member)); }

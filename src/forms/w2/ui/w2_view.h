@@ -42,6 +42,7 @@ class CW2View : public CFormPage {
  protected:
 
  private:
+  Sheet MakeSheet() override;
   QWidget* BuildSheet();
   // The parts of the sheet, each placed on it in box order.
   void AddPartyBoxes(CFormSheet* sheet);

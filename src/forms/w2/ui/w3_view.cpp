@@ -35,14 +35,17 @@ CW3View::CW3View(CGlobalDoc& doc, UiServices& ui, QWidget* parent)
                           "is shown; the employer's details and the boxes for third-party sick pay come from the "
                           "W3 Information of Company Info."),
                        parent) {
+  Show();
+}
+
+CTransmittalPage::Sheet CW3View::MakeSheet() {
   auto* footer = new QLabel(this);
   footer->setObjectName(QStringLiteral("FormTitle"));
   footer->setTextFormat(Qt::RichText);
   footer->setText(tr("Form <b style='font-size:large'>W-3</b>&nbsp; <b>Transmittal of Wage and Tax Statements</b>"
                      "&nbsp;&nbsp;&nbsp; <b style='font-size:large'>2007</b>"
                      "&nbsp;&nbsp;&nbsp; Department of the Treasury, Internal Revenue Service"));
-  Finish(BuildSheet(), footer);
-  Show();
+  return {BuildSheet(), footer};
 }
 
 QWidget* CW3View::BuildSheet() {
@@ -145,6 +148,8 @@ void CW3View::OnShown() {
 
 void CW3View::Show() {
   const W3Page& p = shown_;
+  ShowProblem(p.problem);
+  if (!HasSheet()) return;  // shown when it is made
   control_->Show(p.controlNumber);
   for (int kind = 0; kind < kKindOfPayerCount; ++kind) kinds_[static_cast<size_t>(kind)]->setChecked(p.kindOfPayer == kind);
   sickPay_->setChecked(p.thirdPartySickPay);
@@ -168,7 +173,6 @@ void CW3View::Show() {
   telephone_->Show(p.telephone);
   email_->Show(p.email);
   fax_->Show(p.fax);
-  ShowProblem(p.problem);
 }
 
 // Printing from the page: the W-3 print options dialog, then the page.

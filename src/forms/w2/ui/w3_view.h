@@ -36,6 +36,8 @@ class CW3View : public CTransmittalPage {
   void OnPrint() override;
 
  private:
+  Sheet MakeSheet() override;
+  void OnSheetMade() override { Show(); }
   QWidget* BuildSheet();
   // The parts of the sheet, each placed on it.
   void AddKindOfPayer(CFormSheet* sheet);
@@ -46,7 +48,7 @@ class CW3View : public CTransmittalPage {
 
   W3Page shown_;
   std::array<QCheckBox*, kKindOfPayerCount> kinds_{};
-  QCheckBox* sickPay_;
+  QCheckBox* sickPay_ = nullptr;
   CShownField *control_, *count_, *establishment_, *ein_, *name_, *otherEin_, *state_, *stateId_;
   CShownBlock* address_;
   std::array<CShownField*, 12> boxes_{};  // 1-11; [0] unused

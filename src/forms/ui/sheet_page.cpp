@@ -1,0 +1,24 @@
+#include "forms/ui/sheet_page.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "forms/ui/form_sheet.h"
+
+namespace formet {
+
+void CSheetPage::MakeSheetNow() {
+  if (made_) return;
+  made_ = true;
+  const Sheet made = MakeSheet();
+  scroll_ = SheetScrollArea(made.sheet, made.afterSheet, this);
+  static_cast<QVBoxLayout*>(layout())->addWidget(scroll_, 1);
+  OnSheetMade();
+}
+
+void CSheetPage::setVisible(bool visible) {
+  if (visible) MakeSheetNow();
+  CPage::setVisible(visible);
+}
+
+}  // namespace formet
