@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "forms/ui/form_sheet.h"
@@ -15,7 +17,34 @@
 namespace formet {
 namespace {
 const char* const kFieldProperty = "formField";
-}
+
+// The header's row of button groups: every button keeps its natural width,
+// and the row scrolls sideways when the page is narrower than it.
+class CButtonRowArea : public QScrollArea {
+ public:
+  explicit CButtonRowArea(QWidget* row, QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setWidget(row);
+    // The page's own background shows through.
+    row->setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
+  }
+  QSize sizeHint() const override { return {widget()->sizeHint().width(), RowHeight()}; }
+  QSize minimumSizeHint() const override { return {0, RowHeight()}; }
+
+ private:
+  // The row's height, and the scroll bar's below it when the row scrolls.
+  int RowHeight() const {
+    const int bar = horizontalScrollBar()->maximum() > 0 ? horizontalScrollBar()->sizeHint().height() : 0;
+    return widget()->minimumSizeHint().height() + bar;
+  }
+};
+
+}  // namespace
 
 QWidget* ButtonGroup(const QString& caption, const std::vector<QWidget*>& widgets, QWidget* parent) {
   auto* group = new QFrame(parent);
@@ -65,12 +94,14 @@ CFormPage::CFormPage(CGlobalDoc& doc, UiServices& ui, const Captions& captions, 
   reset_ = button(tr("&Reset"), "Reset");
   clear_ = button(tr("Cl&ear"), "Clear");
   print_ = button(tr("&Print"), "Print");
-  headerRow_ = new QHBoxLayout;
+  auto* header = new QWidget(this);
+  headerRow_ = new QHBoxLayout(header);
+  headerRow_->setContentsMargins(0, 0, 0, 0);
   headerRow_->setSpacing(10);
-  headerRow_->addWidget(ButtonGroup(captions.payeeGroup, {select_, next_, previous_}, this));
-  headerRow_->addWidget(ButtonGroup(captions.formGroup, {save_, reset_, clear_, print_}, this));
+  headerRow_->addWidget(ButtonGroup(captions.payeeGroup, {select_, next_, previous_}, header));
+  headerRow_->addWidget(ButtonGroup(captions.formGroup, {save_, reset_, clear_, print_}, header));
   headerRow_->addStretch(1);
-  layout->addLayout(headerRow_);
+  layout->addWidget(new CButtonRowArea(header, this));
 
   notice_ = new QLabel(this);
   notice_->setObjectName(QStringLiteral("Notice"));
@@ -96,7 +127,7 @@ CFormPage::CFormPage(CGlobalDoc& doc, UiServices& ui, const Captions& captions, 
 }
 
 void CFormPage::AddGroup(const QString& caption, const std::vector<QWidget*>& widgets) {
-  headerRow_->insertWidget(headerRow_->count() - 1, ButtonGroup(caption, widgets, this));
+  headerRow_->insertWidget(headerRow_->count() - 1, ButtonGroup(caption, widgets, headerRow_->parentWidget()));
   afterFields_.insert(afterFields_.end(), widgets.begin(), widgets.end());
 }
 

@@ -1,9 +1,12 @@
 #include "shell/ui/main_frame.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -61,13 +64,31 @@ CMainFrame::~CMainFrame() {
   for (auto* page : pages_) doc_.RemoveView(page);
 }
 
+namespace {
+
+// The width that shows every word of the navigation bar's labels whole (a
+// label wraps between its words), with the bar's margins.
+int LabelsWidth(const CGfxOutBarCtrl& bar) {
+  const QFontMetrics fm(bar.font());
+  const int folder = bar.GetSelFolder();
+  int widest = 0;
+  for (int i = 0; i < bar.GetItemCount(folder); ++i)
+    for (const QString& word : bar.GetItemText(folder, i).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      widest = std::max(widest, fm.horizontalAdvance(word));
+  return widest + 2 * CGfxOutBarCtrl::kLeftMargin + 6;
+}
+
+}  // namespace
+
 void CMainFrame::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!sized_) {
-    // The navigation bar takes a seventh of the width, the pages the rest.
+    // The navigation bar takes what its labels need (at least its
+    // narrowest), the pages the rest.
     sized_ = true;
     const int width = std::max(splitter_->width(), kMinimumWidth);
-    splitter_->setSizes({std::max(width / 7, 110), width - std::max(width / 7, 110)});
+    const int bar = std::max(bar_->minimumWidth(), LabelsWidth(*bar_));
+    splitter_->setSizes({bar, width - bar});
   }
 }
 
