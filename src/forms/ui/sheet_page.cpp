@@ -1,5 +1,6 @@
 #include "forms/ui/sheet_page.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -11,7 +12,11 @@ void CSheetPage::MakeSheetNow() {
   if (made_) return;
   made_ = true;
   const Sheet made = MakeSheet();
-  scroll_ = SheetScrollArea(made.sheet, made.afterSheet, this);
+  auto* title = new QLabel(this);
+  title->setObjectName(QStringLiteral("FormTitle"));
+  title->setTextFormat(Qt::RichText);
+  title->setText(made.title);
+  scroll_ = SheetScrollArea(made.sheet, title, this);
   static_cast<QVBoxLayout*>(layout())->addWidget(scroll_, 1);
   OnSheetMade();
 }

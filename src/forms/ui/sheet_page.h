@@ -4,6 +4,8 @@
 // opened at start builds none of the sheets of the pages the user never
 // visits. Until then the page keeps what it shows in its rules or figures,
 // and the sheet shows them as they are when it is made.
+#include <QString>
+
 #include "kit/ui/pages.h"
 
 class QScrollArea;
@@ -28,7 +30,7 @@ class CSheetPage : public CPage {
 
   struct Sheet {
     QWidget* sheet;
-    QWidget* afterSheet = nullptr;  // below the sheet, in the same scroll area
+    QString title;  // the form's title line below the sheet (rich text)
   };
   // Makes the sheet's widgets.
   virtual Sheet MakeSheet() = 0;

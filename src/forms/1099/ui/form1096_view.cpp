@@ -19,11 +19,7 @@ C1096View::C1096View(CGlobalDoc& doc, UiServices& ui, QWidget* parent)
 }
 
 CTransmittalPage::Sheet C1096View::MakeSheet() {
-  auto* footer = new QLabel(this);
-  footer->setObjectName(QStringLiteral("FormTitle"));
-  footer->setTextFormat(Qt::RichText);
-  footer->setText(tr("Return this entire page to the Internal Revenue Service. Photocopies are not acceptable."));
-  return {BuildSheet(), footer};
+  return {BuildSheet(), tr("Return this entire page to the Internal Revenue Service. Photocopies are not acceptable.")};
 }
 
 QWidget* C1096View::BuildSheet() {

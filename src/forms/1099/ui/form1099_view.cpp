@@ -53,12 +53,8 @@ C1099View::C1099View(CGlobalDoc& doc, UiServices& ui, QWidget* parent)
 
 CFormPage::Sheet C1099View::MakeSheet() {
   BindFields(Form1099Fields());
-  auto* footer = new QLabel(this);
-  footer->setObjectName(QStringLiteral("FormTitle"));
-  footer->setTextFormat(Qt::RichText);
-  footer->setText(tr("Form <b style='font-size:large'>1099-MISC</b>&nbsp;&nbsp;&nbsp; "
-                     "Department of the Treasury - Internal Revenue Service"));
-  return {BuildSheet(), footer};
+  return {BuildSheet(), tr("Form <b style='font-size:large'>1099-MISC</b>&nbsp;&nbsp;&nbsp; "
+                      "Department of the Treasury - Internal Revenue Service")};
 }
 
 QWidget* C1099View::BuildSheet() {

@@ -59,13 +59,9 @@ CW2View::CW2View(CGlobalDoc& doc, UiServices& ui, QWidget* parent)
 
 CFormPage::Sheet CW2View::MakeSheet() {
   BindFields(W2Fields());
-  auto* footer = new QLabel(this);
-  footer->setObjectName(QStringLiteral("FormTitle"));
-  footer->setTextFormat(Qt::RichText);
-  footer->setText(tr("Form <b style='font-size:large'>W-2</b>&nbsp; <b>Wage and Tax Statement</b>"
-                     "&nbsp;&nbsp;&nbsp; <b style='font-size:large'>2007</b>"
-                     "&nbsp;&nbsp;&nbsp; Department of the Treasury&mdash;Internal Revenue Service"));
-  return {BuildSheet(), footer};
+  return {BuildSheet(), tr("Form <b style='font-size:large'>W-2</b>&nbsp; <b>Wage and Tax Statement</b>"
+                      "&nbsp;&nbsp;&nbsp; <b style='font-size:large'>2007</b>"
+                      "&nbsp;&nbsp;&nbsp; Department of the Treasury&mdash;Internal Revenue Service")};
 }
 
 QWidget* CW2View::BoxField(TextMember<R> member) { return Field(W2FieldIndex(member)); }

@@ -39,13 +39,9 @@ CW3View::CW3View(CGlobalDoc& doc, UiServices& ui, QWidget* parent)
 }
 
 CTransmittalPage::Sheet CW3View::MakeSheet() {
-  auto* footer = new QLabel(this);
-  footer->setObjectName(QStringLiteral("FormTitle"));
-  footer->setTextFormat(Qt::RichText);
-  footer->setText(tr("Form <b style='font-size:large'>W-3</b>&nbsp; <b>Transmittal of Wage and Tax Statements</b>"
-                     "&nbsp;&nbsp;&nbsp; <b style='font-size:large'>2007</b>"
-                     "&nbsp;&nbsp;&nbsp; Department of the Treasury, Internal Revenue Service"));
-  return {BuildSheet(), footer};
+  return {BuildSheet(), tr("Form <b style='font-size:large'>W-3</b>&nbsp; <b>Transmittal of Wage and Tax Statements</b>"
+                      "&nbsp;&nbsp;&nbsp; <b style='font-size:large'>2007</b>"
+                      "&nbsp;&nbsp;&nbsp; Department of the Treasury, Internal Revenue Service")};
 }
 
 QWidget* CW3View::BuildSheet() {
