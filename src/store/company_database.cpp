@@ -44,34 +44,12 @@ SqlArg ArgOf(const R& record, const FieldDesc<R>& field) {
   return field.NumberIn(record);
 }
 
-// The values of a record's fields from `first` on, in table order.
-template <class R>
-std::vector<SqlArg> ValuesFrom(const R& record, size_t first) {
-  const auto fields = RecordFields<R>();
-  std::vector<SqlArg> args;
-  args.reserve(fields.size() + 1);
-  for (size_t i = first; i < fields.size(); ++i) args.push_back(ArgOf(record, fields[i]));
-  return args;
-}
-
 // Caches the position of a column so the hot write paths do not search names.
 template <class R>
 struct Column {
   explicit Column(std::string_view name) : index(FieldIndex<R>(name)) {}
   size_t index;
 };
-
-std::vector<SqlArg> W2Values(const W2Record& r) {
-  // After W2UniqueID and EmployeeUniqueID, box 12 codes mapped to their file form.
-  static const size_t first = 2;
-  static const Column<W2Record> codes[] = {Column<W2Record>("Field12aCode"), Column<W2Record>("Field12bCode"),
-                                           Column<W2Record>("Field12cCode"), Column<W2Record>("Field12dCode")};
-  auto args = ValuesFrom(r, first);
-  const std::string_view own[] = {r.TextAt(W2Record::Text::Field12aCode), r.TextAt(W2Record::Text::Field12bCode),
-                                  r.TextAt(W2Record::Text::Field12cCode), r.TextAt(W2Record::Text::Field12dCode)};
-  for (int i = 0; i < 4; ++i) args[codes[i].index - first] = Box12CodeToFile(own[i]);
-  return args;
-}
 
 int ExecCallback(void* arg, int columns, char** values, char**) {
   (*static_cast<const CompanyDatabase::RowReader*>(arg))(columns, values);
@@ -588,21 +566,186 @@ int CompanyDatabase::ReadSubmitter(SubmitterRecord& record) { return ReadRecord(
 
 // ---- writes ---------------------------------------------------------------
 
+namespace {
+
+// How a table's INSERT and UPDATE statements are spelled, letter for letter
+// as the files' earlier writers spelled them (the spacing differs by table).
+struct WriteSpelling {
+  const char* assign;      // between a column and its value, after the first assignment
+  bool quotedNumbers;      // SET Flag='%d' rather than Flag=%d
+  const char* updateEnd;   // after the last assignment
+  const char* insertEnd;   // after the last value
+  std::vector<std::string_view> updateOrder = {};  // the SET list's columns, when not in table order
+};
+
+template <class R>
+const WriteSpelling& Spelling();
+template <>
+const WriteSpelling& Spelling<EmployeeRecord>() {
+  static const WriteSpelling s{"=", true, " WHERE EmployeeUniqueID=%d;", ");"};
+  return s;
+}
+template <>
+const WriteSpelling& Spelling<ContractorRecord>() {
+  static const WriteSpelling s{"=", false, " WHERE ContractorUniqueID=%d;", ");"};
+  return s;
+}
+template <>
+const WriteSpelling& Spelling<W2Record>() {
+  static const WriteSpelling s{"=", true, "  WHERE W2UniqueID=%d;", " );"};
+  return s;
+}
+template <>
+const WriteSpelling& Spelling<Form1099Record>() {
+  // The assignments name the state boxes 15 before the payer state ids.
+  static const WriteSpelling s{
+      " =", true, " WHERE Form1099UniqueID =%d;", " );",
+      {"Rents", "Royalities", "OtherIncome", "FederalIncomeTaxWithheld", "FishingBoatProceeds",
+       "MedicalAndHealthCarePayments", "NonemployeeCompensation", "SubstitutePayments", "PayerMadeDirectSales",
+       "CropInsuranceProceeds", "ExcessGoldenParachutePayments", "GrossProceedsPaidToAttorney", "GenearlInformation",
+       "StateTaxWithheld1", "StateTaxWithheld2", "Field15A", "Field15B", "PayerStateID1", "PayerStateID2",
+       "StateIncome1", "StateIncome2", "ExtraText1", "ExtraText2", "ExtraText3"}};
+  return s;
+}
+template <>
+const WriteSpelling& Spelling<CompanyRecord>() {
+  static const WriteSpelling s{"=", true, " ;", " );"};
+  return s;
+}
+template <>
+const WriteSpelling& Spelling<TransmitterRecord>() {
+  static const WriteSpelling s{" =", true, " ;", " );"};
+  return s;
+}
+template <>
+const WriteSpelling& Spelling<SubmitterRecord>() {
+  static const WriteSpelling s{" =", true, " ;", " );"};
+  return s;
+}
+
+// What the column lists give the write statements of a record's table: its
+// name, the values of an INSERT (an id or number '%d', a text '%s', the
+// company id 1), and how many leading record fields are ids (the row's key
+// and its payee's id) that the SET list leaves out.
+template <class R>
+struct TableWritten;
+#define FORMET_VALUE_KEY(Name, Default) ",'%d'"
+#define FORMET_VALUE_NUMBER(Name) ",'%d'"
+#define FORMET_VALUE_OWNER(Name) ",1"
+#define FORMET_VALUE_TEXT(Name, Width) ",'%s'"
+#define FORMET_ID_KEY(Name, Default) +1
+#define FORMET_ID_LINK(Name) +1
+#define FORMET_TABLE_WRITTEN(Table, Record, COLUMNS)                                                          \
+  template <>                                                                                                 \
+  struct TableWritten<Record> {                                                                               \
+    static constexpr const char* name = #Table;                                                               \
+    static constexpr const char* values =                                                                     \
+        COLUMNS(FORMET_VALUE_KEY, FORMET_VALUE_NUMBER, FORMET_VALUE_NUMBER, FORMET_VALUE_OWNER,               \
+                FORMET_VALUE_NUMBER, FORMET_VALUE_TEXT, FORMET_VALUE_TEXT);                                   \
+    static constexpr size_t keyFields = 0 COLUMNS(FORMET_ID_KEY, FORMET_COLUMN_SKIP1, FORMET_COLUMN_SKIP1,    \
+                                                  FORMET_COLUMN_SKIP1, FORMET_COLUMN_SKIP1,                   \
+                                                  FORMET_COLUMN_SKIP2, FORMET_COLUMN_SKIP2);                  \
+    static constexpr size_t idFields = 0 COLUMNS(FORMET_ID_KEY, FORMET_COLUMN_SKIP1, FORMET_ID_LINK,          \
+                                                 FORMET_COLUMN_SKIP1, FORMET_COLUMN_SKIP1,                    \
+                                                 FORMET_COLUMN_SKIP2, FORMET_COLUMN_SKIP2);                   \
+  };
+FORMET_RECORD_TABLES(FORMET_TABLE_WRITTEN)
+#undef FORMET_TABLE_WRITTEN
+#undef FORMET_ID_LINK
+#undef FORMET_ID_KEY
+#undef FORMET_VALUE_TEXT
+#undef FORMET_VALUE_OWNER
+#undef FORMET_VALUE_NUMBER
+#undef FORMET_VALUE_KEY
+
+// A table's INSERT and UPDATE formats and the record field of each SET assignment.
+struct WriteShape {
+  std::string insert;
+  std::string update;
+  std::vector<size_t> setFields;
+};
+
+template <class R>
+const WriteShape& Writes() {
+  static const WriteShape shape = [] {
+    using Table = TableWritten<R>;
+    const WriteSpelling& spelling = Spelling<R>();
+    const auto fields = RecordFields<R>();
+    WriteShape w;
+    w.insert = std::string("INSERT INTO ") + Table::name + " VALUES(" + (Table::values + 1) + spelling.insertEnd;
+    if (spelling.updateOrder.empty()) {
+      for (size_t i = Table::idFields; i < fields.size(); ++i) w.setFields.push_back(i);
+    } else {
+      for (auto column : spelling.updateOrder) w.setFields.push_back(FieldIndex<R>(column));
+    }
+    w.update = std::string("UPDATE ") + Table::name + " SET ";
+    for (size_t k = 0; k < w.setFields.size(); ++k) {
+      const auto& field = fields[w.setFields[k]];
+      if (k) w.update += ',';
+      w.update += field.column;
+      w.update += k ? spelling.assign : " =";
+      w.update += field.IsText() ? "'%s'" : spelling.quotedNumbers ? "'%d'" : "%d";
+    }
+    w.update += spelling.updateEnd;
+    return w;
+  }();
+  return shape;
+}
+
+// The values an INSERT of `record` as row `id` writes, in table order; `adjust`
+// may change the value written for a record field (by its index).
+template <class R, class Adjust>
+std::vector<SqlArg> InsertArgs(const R& record, int32_t id, Adjust adjust) {
+  const auto fields = RecordFields<R>();
+  std::vector<SqlArg> args;
+  args.reserve(fields.size() + 1);
+  args.push_back(id);
+  for (size_t i = TableWritten<R>::keyFields; i < fields.size(); ++i) {
+    args.push_back(ArgOf(record, fields[i]));
+    adjust(i, args.back());
+  }
+  return args;
+}
+
+// The values of an UPDATE's SET list, in its order.
+template <class R, class Adjust>
+std::vector<SqlArg> UpdateArgs(const R& record, Adjust adjust) {
+  const auto fields = RecordFields<R>();
+  std::vector<SqlArg> args;
+  args.reserve(fields.size() + 1);
+  for (size_t i : Writes<R>().setFields) {
+    args.push_back(ArgOf(record, fields[i]));
+    adjust(i, args.back());
+  }
+  return args;
+}
+
+constexpr auto kAsStored = [](size_t, SqlArg&) {};
+
+// Box 12 codes are written in their file form.
+void W2CodesToFile(size_t field, SqlArg& arg) {
+  static const Column<W2Record> codes[] = {Column<W2Record>("Field12aCode"), Column<W2Record>("Field12bCode"),
+                                           Column<W2Record>("Field12cCode"), Column<W2Record>("Field12dCode")};
+  for (const auto& code : codes)
+    if (field == code.index) arg = Box12CodeToFile(std::get<std::string_view>(arg));
+}
+
+// A contractor's GeneralInformation is always written empty.
+void ContractorGeneralEmpty(size_t field, SqlArg& arg) {
+  static const Column<ContractorRecord> general("GeneralInformation");
+  if (field == general.index) arg = std::string_view();
+}
+
+}  // namespace
+
 int CompanyDatabase::InsertEmployee(const EmployeeRecord& r, int32_t id) {
-  auto args = ValuesFrom(r, 1);
-  args.insert(args.begin(), id);
-  return RunWrite(
-      "INSERT INTO Employees "
-      "VALUES('%d',1,'%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s');", args);
+  return RunWrite(Writes<EmployeeRecord>().insert, InsertArgs(r, id, kAsStored));
 }
 
 int CompanyDatabase::UpdateEmployee(const EmployeeRecord& r, int32_t id) {
-  auto args = ValuesFrom(r, 1);
+  auto args = UpdateArgs(r, kAsStored);
   args.push_back(id);
-  return RunWrite(
-      "UPDATE Employees SET SocialSecurityNumber ='%s',FirstName='%s',MiddleName='%s',LastName='%s',"
-      "Address1='%s',Address2='%s',City='%s',State='%s',Zip='%s',Suffix='%s',ExtraText1='%s',"
-      "ExtraText2='%s',ExtraText3='%s' WHERE EmployeeUniqueID=%d;", args);
+  return RunWrite(Writes<EmployeeRecord>().update, args);
 }
 
 int CompanyDatabase::DeleteEmployee(int32_t id) {
@@ -610,32 +753,14 @@ int CompanyDatabase::DeleteEmployee(int32_t id) {
 "DELETE FROM Employees WHERE EmployeeUniqueID = %d", {id});
 }
 
-namespace {
-// Contractor values after the id; GeneralInformation is always written empty.
-std::vector<SqlArg> ContractorValues(const ContractorRecord& r) {
-  static const Column<ContractorRecord> general("GeneralInformation");
-  auto args = ValuesFrom(r, 1);
-  args[general.index - 1] = std::string_view();
-  return args;
-}
-}  // namespace
-
 int CompanyDatabase::InsertContractor(const ContractorRecord& r, int32_t id) {
-  auto args = ContractorValues(r);
-  args.insert(args.begin(), id);
-  return RunWrite(
-      "INSERT INTO Contractors "
-      "VALUES('%d',1,'%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%d','%s','%s','%s','%s','%s','%s');", args);
+  return RunWrite(Writes<ContractorRecord>().insert, InsertArgs(r, id, ContractorGeneralEmpty));
 }
 
 int CompanyDatabase::UpdateContractor(const ContractorRecord& r, int32_t id) {
-  auto args = ContractorValues(r);
+  auto args = UpdateArgs(r, ContractorGeneralEmpty);
   args.push_back(id);
-  return RunWrite(
-      "UPDATE Contractors SET IdentificationNumber ='%s',FirstName='%s',MiddleName='%s',LastName='%s',"
-      "Address1='%s',Address2='%s',City='%s',State='%s',Zip='%s',AccountNumber='%s',GeneralInformation='%s',"
-      "SecondTIN=%d,TypeOfTIN='%s',NameLine1='%s',NameLine2='%s',ExtraText1='%s',ExtraText2='%s',"
-      "ExtraText3='%s' WHERE ContractorUniqueID=%d;", args);
+  return RunWrite(Writes<ContractorRecord>().update, args);
 }
 
 int CompanyDatabase::DeleteContractor(int32_t id) {
@@ -644,29 +769,13 @@ int CompanyDatabase::DeleteContractor(int32_t id) {
 }
 
 int CompanyDatabase::InsertW2(const W2Record& r, int32_t id) {
-  auto args = W2Values(r);
-  args.insert(args.begin(), {SqlArg(id), SqlArg(r.EmployeeUniqueID)});
-  return RunWrite(
-      "INSERT INTO W2 VALUES('%d','%d','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%d','%d','%d',"
-      "'%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s',"
-      "'%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s' );", args);
+  return RunWrite(Writes<W2Record>().insert, InsertArgs(r, id, W2CodesToFile));
 }
 
 int CompanyDatabase::UpdateW2(const W2Record& r) {
-  auto args = W2Values(r);
+  auto args = UpdateArgs(r, W2CodesToFile);
   args.push_back(r.W2UniqueID);
-  return RunWrite(
-      "UPDATE W2 SET Wages ='%s',FederalIncomeTaxWithdrawal='%s',SocialSecurityWages='%s',"
-      "SocialSecurityTaxWithheld='%s',MedicareWages='%s',MedicareTaxWithheld='%s',SocialSecurityTips='%s',"
-      "AllocatedTips='%s',AdvancEICPayment='%s',DependentCareBenefits='%s',NonQualifiedPlans='%s',"
-      "StatutoryEmployee='%d',RetirementPlan='%d',ThirdPartySickpay='%d',Other1='%s',Other2='%s',Other3='%s',"
-      "Field12aCode='%s',Field12bCode='%s',Field12cCode='%s',Field12dCode='%s',Field12aYear='%s',"
-      "Field12bYear='%s',Field12cYear='%s',Field12dYear='%s',Field12aAmount='%s',Field12bAmount='%s',"
-      "Field12cAmount='%s',Field12dAmount='%s',State1='%s',StateID1='%s',State2='%s',StateID2='%s',"
-      "StateWages1='%s',StateWages2='%s',StateIncomTax1='%s',StateIncomTax2='%s',LocalWages1='%s',"
-      "LocalWages2='%s',LocalIncomeTax1='%s',LocalIncomeTax2='%s',LocalityName1='%s',LocalityName2='%s',"
-      "Field12aExtraCode='%s',Field12bExtraCode='%s',Field12cExtraCode='%s',Field12dExtraCode='%s',"
-      "ExtraText1='%s',ExtraText2='%s',ExtraText3='%s'  WHERE W2UniqueID=%d;", args);
+  return RunWrite(Writes<W2Record>().update, args);
 }
 
 int CompanyDatabase::DeleteW2(int32_t id) {
@@ -675,43 +784,21 @@ int CompanyDatabase::DeleteW2(int32_t id) {
 }
 
 int CompanyDatabase::InsertForm1099(const Form1099Record& r, int32_t id) {
+  // A new form's general information is empty.
   static const Column<Form1099Record> general("GenearlInformation");
-  auto args = ValuesFrom(r, 2);
-  args[general.index - 2] = std::string_view();  // a new form's general information is empty
-  args.insert(args.begin(), {SqlArg(id), SqlArg(r.ContractorUniqueID)});
-  return RunWrite(
-      "INSERT INTO Form1099 VALUES('%d','%d','%s','%s','%s','%s','%s','%s','%s','%s','%d','%s','%s','%s','%s',"
-      "'%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s' );", args);
+  return RunWrite(Writes<Form1099Record>().insert, InsertArgs(r, id, [](size_t field, SqlArg& arg) {
+                    if (field == general.index) arg = std::string_view();
+                  }));
 }
 
 int CompanyDatabase::UpdateForm1099(const Form1099Record& r) {
-  // The assignments name the state boxes 15 before the payer state ids.
-  static const std::vector<size_t> order = [] {
-    std::vector<size_t> o;
-    for (const char* c :
-         {"Rents", "Royalities", "OtherIncome", "FederalIncomeTaxWithheld", "FishingBoatProceeds",
-          "MedicalAndHealthCarePayments", "NonemployeeCompensation", "SubstitutePayments", "PayerMadeDirectSales",
-          "CropInsuranceProceeds", "ExcessGoldenParachutePayments", "GrossProceedsPaidToAttorney",
-          "GenearlInformation", "StateTaxWithheld1", "StateTaxWithheld2", "Field15A", "Field15B",
-          "PayerStateID1", "PayerStateID2", "StateIncome1", "StateIncome2", "ExtraText1", "ExtraText2",
-          "ExtraText3"})
-      o.push_back(FieldIndex<Form1099Record>(c));
-    return o;
-  }();
+  // A saved form's general information is written as one blank.
   static const Column<Form1099Record> general("GenearlInformation");
-  const auto fields = RecordFields<Form1099Record>();
-  std::vector<SqlArg> args;
-  args.reserve(order.size() + 1);
-  for (size_t i : order) args.push_back(i == general.index ? SqlArg(std::string_view(" ")) : ArgOf(r, fields[i]));
+  auto args = UpdateArgs(r, [](size_t field, SqlArg& arg) {
+    if (field == general.index) arg = std::string_view(" ");
+  });
   args.push_back(r.Form1099UniqueID);
-  return RunWrite(
-      "UPDATE Form1099 SET Rents ='%s',Royalities ='%s',OtherIncome ='%s',FederalIncomeTaxWithheld ='%s',"
-      "FishingBoatProceeds ='%s',MedicalAndHealthCarePayments ='%s',NonemployeeCompensation ='%s',"
-      "SubstitutePayments ='%s',PayerMadeDirectSales ='%d',CropInsuranceProceeds ='%s',"
-      "ExcessGoldenParachutePayments ='%s',GrossProceedsPaidToAttorney ='%s',GenearlInformation ='%s',"
-      "StateTaxWithheld1 ='%s',StateTaxWithheld2 ='%s',Field15A ='%s',Field15B ='%s',PayerStateID1 ='%s',"
-      "PayerStateID2 ='%s',StateIncome1 ='%s',StateIncome2 ='%s',ExtraText1 ='%s',ExtraText2 ='%s',"
-      "ExtraText3 ='%s' WHERE Form1099UniqueID =%d;", args);
+  return RunWrite(Writes<Form1099Record>().update, args);
 }
 
 int CompanyDatabase::DeleteForm1099(int32_t id) {
@@ -720,63 +807,31 @@ int CompanyDatabase::DeleteForm1099(int32_t id) {
 }
 
 int CompanyDatabase::InsertCompany(const CompanyRecord& r, int32_t id) {
-  auto args = ValuesFrom(r, 1);
-  args.insert(args.begin(), id);
-  return RunWrite(
-      "INSERT INTO Company VALUES('%d','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s',"
-      "'%s','%s','%s','%s','%d','%d','%s','%s','%s','%s','%d','%s','%s','%s','%s','%s','%s','%s','%s','%s' );", args);
+  return RunWrite(Writes<CompanyRecord>().insert, InsertArgs(r, id, kAsStored));
 }
 
 int CompanyDatabase::UpdateCompany(const CompanyRecord& r) {
-  const auto args = ValuesFrom(r, 1);
-  return RunWrite(
-      "UPDATE Company SET EmployerIdentificationNumber ='%s',EmployerName='%s',Address1='%s',Address2='%s',"
-      "City='%s',State='%s',Zip='%s',StateID='%s',SocialSecurityNumber='%s',FormW3ControlNumber='%s',"
-      "FormW3EstablishmentNumber='%s',FormW3OtherEIN='%s',FormW3ThirdPartySickPay='%s',"
-      "FormW3IncomeTaxWithHeld='%s',FormW3ContactName='%s',FormW3Telephone='%s',FormW3Email='%s',"
-      "FormW3Fax='%s',FormW3RadioKindOfPayer='%d',FormW3CheckThirdPartySickPay='%d',Form1096ContactName='%s',"
-      "Form1096Telephone='%s',Form1096Fax='%s',Form1096Email='%s',Form1096CheckIsThisYourFinalReturn='%d',"
-      "Form1096FilerName='%s',IsAgent='%s',AgentEIN='%s',FormW2Indicators='%s',Form1099Indicators='%s',"
-      "TaxJurisdictionCode='%s',ExtraText1='%s',ExtraText2='%s',ExtraText3='%s' ;", args);
+  return RunWrite(Writes<CompanyRecord>().update, UpdateArgs(r, kAsStored));
 }
 
 int CompanyDatabase::InsertTransmitter(const TransmitterRecord& r, int32_t id) {
-  auto args = ValuesFrom(r, 0);
-  args.insert(args.begin(), id);
-  return RunWrite(
-      "INSERT INTO EFiling_1099_Transmitter VALUES('%d','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s',"
-      "'%s','%s','%s','%s','%d','%d' );", args);
+  return RunWrite(Writes<TransmitterRecord>().insert, InsertArgs(r, id, kAsStored));
 }
 
 int CompanyDatabase::UpdateTransmitter(const TransmitterRecord& r) {
-  auto args = ValuesFrom(r, 0);
   // Flags are written as 0 or 1.
-  args[args.size() - 2] = r.FileTypeOriginal ? 1 : 0;
-  args[args.size() - 1] = r.FileTypeReplacement ? 1 : 0;
-  return RunWrite(
-      "UPDATE EFiling_1099_Transmitter SET TransmitterTIN ='%s',TransmitterControlCode ='%s',"
-      "TransmitterName ='%s',TransmitterNameContinuation ='%s',CompanyName ='%s',CompanyNameContinuation ='%s',"
-      "CompanyMailingAddress ='%s',CompanyCity ='%s',CompanyState ='%s',CompanyZipCode ='%s',ContactName ='%s',"
-      "ContactPhoneNumberAndExtension ='%s',ContactEmailAddress ='%s',"
-      "ElectronicFileNameForAReplacementFile ='%s',TestFileIndicator ='%s',FileTypeOriginal ='%d',"
-      "FileTypeReplacement ='%d' ;", args);
+  return RunWrite(Writes<TransmitterRecord>().update, UpdateArgs(r, [](size_t field, SqlArg& arg) {
+                    if (!RecordFields<TransmitterRecord>()[field].IsText())
+                      arg = std::get<int32_t>(arg) ? 1 : 0;
+                  }));
 }
 
 int CompanyDatabase::InsertSubmitter(const SubmitterRecord& r, int32_t id) {
-  auto args = ValuesFrom(r, 0);
-  args.insert(args.begin(), id);
-  return RunWrite(
-      "INSERT INTO EFiling_W2_Submitter VALUES('%d','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s',"
-      "'%s','%s','%s','%s','%s','%s' );", args);
+  return RunWrite(Writes<SubmitterRecord>().insert, InsertArgs(r, id, kAsStored));
 }
 
 int CompanyDatabase::UpdateSubmitter(const SubmitterRecord& r) {
-  const auto args = ValuesFrom(r, 0);
-  return RunWrite(
-      "UPDATE EFiling_W2_Submitter SET SubmitterEIN ='%s',SubmitterPIN ='%s',ResubIndicator ='%s',"
-      "ResubWFID ='%s',SubmitterName ='%s',LocationAddress ='%s',DeliveryAddress ='%s',City ='%s',"
-      "StateAbbreviation ='%s',ZipCode ='%s',ContactName ='%s',ContactPhone ='%s',ContactPhoneExtension ='%s',"
-      "ContactEmail ='%s',ContactFax ='%s',ProblemNotifcationCode ='%s',PreparerCode ='%s' ;", args);
+  return RunWrite(Writes<SubmitterRecord>().update, UpdateArgs(r, kAsStored));
 }
 
 int LastSystemErrorOf(int code) { return g_systemErrorOf[code & 0xFF]; }
