@@ -145,6 +145,15 @@ FileText CheckText(Report& report, std::string_view where, std::string_view labe
   return file;
 }
 
+std::string CheckPhone(Report& report, std::string_view where, std::string_view described, std::string_view text) {
+  std::string phone = DigitsOf(text);
+  if (phone.empty())
+    report.Error(where, "the contact telephone number is empty; the file needs it");
+  else if (phone.size() < 10 || phone.size() > 15)
+    report.Error(where, "the " + std::string(described) + " \"" + std::string(text) + "\" must have 10 to 15 digits");
+  return phone;
+}
+
 std::string CheckEmail(Report& report, std::string_view where, std::string_view label, std::string_view text,
                        size_t width, bool required) {
   if (text.empty()) {
@@ -259,6 +268,15 @@ ChangeOp FilingRowChange(CGlobalDoc& doc, const char* table) {
                               });
   return rc == 0 && rows == 0 ? ChangeOp::Insert : ChangeOp::Update;
 }
+
+template <class Record>
+ChangeResult SaveFilingRow(CGlobalDoc& doc, const Record& stored, const Record& record, const char* table) {
+  if (stored == record) return {Outcome::Unchanged, 0, 1};
+  const int code = doc.ChangeRow(record, FilingRowChange(doc, table), true);
+  return {Outcome::Done, code, 1};
+}
+template ChangeResult SaveFilingRow(CGlobalDoc&, const SubmitterRecord&, const SubmitterRecord&, const char*);
+template ChangeResult SaveFilingRow(CGlobalDoc&, const TransmitterRecord&, const TransmitterRecord&, const char*);
 
 std::optional<std::string> WriteFilingFile(const std::filesystem::path& path, std::string_view bytes) {
   return WriteOutputFile(path, bytes);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "forms/fixed_width.h"
+#include "records/change_result.h"
 #include "store/ui_services.h"
 #include "store/work_progress.h"
 
@@ -93,6 +94,11 @@ FileText CheckText(Report& report, std::string_view where, std::string_view labe
 std::string CheckEmail(Report& report, std::string_view where, std::string_view label, std::string_view text,
                        size_t width, bool required);
 
+// The digits of the contact's telephone number, 10 to 15 of them: none is
+// an error ("the contact telephone number is empty"), as is another count
+// (`described` names the field: "contact telephone number").
+std::string CheckPhone(Report& report, std::string_view where, std::string_view described, std::string_view text);
+
 // A ZIP code typed as #####-#### (or 5 or 9 digits): its five digits and
 // its four-digit extension (empty when none). Any other number of digits is
 // an error; an empty ZIP code is an error when required.
@@ -126,6 +132,11 @@ std::string DollarsText(int64_t cents);
 // file holds it, an insert where it does not (a file made without it), so
 // that what the user saved is never lost to an update of no row.
 ChangeOp FilingRowChange(CGlobalDoc& doc, const char* table);
+
+// Stores `record`, the one row of `table` (`stored` as the document holds
+// it), and writes it to the file at once; nothing when it is unchanged.
+template <class Record>
+ChangeResult SaveFilingRow(CGlobalDoc& doc, const Record& stored, const Record& record, const char* table);
 
 // ---- progress ---------------------------------------------------------------------
 

@@ -1,7 +1,6 @@
 #include "records/company_setup.h"
 
 #include <array>
-#include <cassert>
 
 #include "records/identifying_numbers.h"
 #include "store/global_doc.h"
@@ -85,17 +84,9 @@ const std::string kClearQuestion = "Are you sure you want to clear the values of
 std::span<const char* const> CompanyTabCaptions() { return kTabCaptions; }
 std::span<const FieldSpec<CompanyRecord>> CompanyFields() { return kFields; }
 
-size_t CompanyFieldIndex(TextMember<CompanyRecord> member) {
-  const auto i = FieldIndex(CompanyFields(), member);
-  assert(i);
-  return i.value_or(0);
-}
+size_t CompanyFieldIndex(TextMember<CompanyRecord> member) { return KnownFieldIndex(CompanyFields(), member); }
 
-size_t CompanyFieldIndex(int32_t CompanyRecord::*member) {
-  const auto i = FieldIndex(CompanyFields(), member);
-  assert(i);
-  return i.value_or(0);
-}
+size_t CompanyFieldIndex(int32_t CompanyRecord::*member) { return KnownFieldIndex(CompanyFields(), member); }
 
 PageValues LoadCompanyPages(const CompanyRecord& record) { return LoadValues(CompanyFields(), record, -1); }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 
 #include "records/form1099_list.h"
 #include "records/identifying_numbers.h"
@@ -91,15 +90,11 @@ bool ConvertOlderNames(ContractorRecord& record) {
 std::span<const FieldSpec<ContractorRecord>> ContractorFields() { return kFields; }
 
 size_t ContractorFieldIndex(TextMember<ContractorRecord> member) {
-  const auto i = FieldIndex(ContractorFields(), member);
-  assert(i);
-  return i.value_or(0);
+  return KnownFieldIndex(ContractorFields(), member);
 }
 
 size_t ContractorFieldIndex(int32_t ContractorRecord::*member) {
-  const auto i = FieldIndex(ContractorFields(), member);
-  assert(i);
-  return i.value_or(0);
+  return KnownFieldIndex(ContractorFields(), member);
 }
 
 std::string ContractorDialogCaption(const ContractorRecord* stored) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 
 #include "records/identifying_numbers.h"
 #include "records/payee_batch.h"
@@ -66,11 +65,7 @@ const std::string kDeleteQuestion = "Are you sure you want to delete this record
 
 std::span<const FieldSpec<EmployeeRecord>> EmployeeFields() { return kFields; }
 
-size_t EmployeeFieldIndex(TextMember<EmployeeRecord> member) {
-  const auto i = FieldIndex(EmployeeFields(), member);
-  assert(i);
-  return i.value_or(0);
-}
+size_t EmployeeFieldIndex(TextMember<EmployeeRecord> member) { return KnownFieldIndex(EmployeeFields(), member); }
 
 std::string EmployeeDialogCaption(const EmployeeRecord* stored) {
   return stored ? "Employee:   " + stored->FirstName() : "Employee";

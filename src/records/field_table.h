@@ -3,6 +3,7 @@
 // described once so that a page builds its controls from the table, fills
 // them from a record and reads them back into it. Every field is a masked
 // edit field (text, mask or amount kind), a drop-down list or a check box.
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -231,6 +232,14 @@ std::optional<size_t> FieldIndex(std::span<const FieldSpec<R>> table, int32_t R:
   for (size_t i = 0; i < table.size(); ++i)
     if (table[i].number == member) return i;
   return std::nullopt;
+}
+// The position of a field the table is known to hold (its own record's
+// member): asserted, and 0 should it be missing.
+template <class R, class Member>
+size_t KnownFieldIndex(std::span<const FieldSpec<R>> table, Member member) {
+  const auto i = FieldIndex(table, member);
+  assert(i);
+  return i.value_or(0);
 }
 
 }  // namespace formet

@@ -1,7 +1,6 @@
 #include "forms/1099/form1099_page_rules.h"
 
 #include <array>
-#include <cassert>
 
 #include "forms/money.h"
 #include "records/contractors.h"
@@ -73,17 +72,9 @@ const FormPageTexts kTexts = {
 
 std::span<const FieldSpec<Form1099Record>> Form1099Fields() { return kFields; }
 
-size_t Form1099FieldIndex(TextMember<Form1099Record> member) {
-  const auto i = FieldIndex(Form1099Fields(), member);
-  assert(i);
-  return i.value_or(0);
-}
+size_t Form1099FieldIndex(TextMember<Form1099Record> member) { return KnownFieldIndex(Form1099Fields(), member); }
 
-size_t Form1099FieldIndex(int32_t Form1099Record::*member) {
-  const auto i = FieldIndex(Form1099Fields(), member);
-  assert(i);
-  return i.value_or(0);
-}
+size_t Form1099FieldIndex(int32_t Form1099Record::*member) { return KnownFieldIndex(Form1099Fields(), member); }
 
 bool Is1099Amount(size_t field) { return field < kFields.size() && kFields[field].kind == K::Amount; }
 

@@ -7,6 +7,7 @@
 
 #include "forms/efile_choices.h"
 #include "forms/money.h"
+#include "forms/record_file_reading.h"
 #include "records/contractors.h"
 
 namespace formet::efile {
@@ -46,9 +47,6 @@ const AmountBox kBoxes[] = {
     {'E', "Box 15b (section 409A income)", Form1099Record::Text::Field15B},
 };
 
-struct Blank {
-  size_t pos, len;
-};
 constexpr Blank kTBlanks[] = {{6, 1}, {21, 7}, {281, 15}, {394, 2}, {411, 89}, {508, 10}, {740, 9}};
 constexpr Blank kABlanks[] = {{42, 10}, {240, 260}, {508, 241}};
 constexpr Blank kBBlanks[] = {{41, 14}, {328, 40}, {408, 40}, {499, 1}, {508, 36}, {545, 2}, {548, 115}};
@@ -194,12 +192,8 @@ void WriteTransmitter(Report& report, const TransmitterRecord& t, std::string& f
   const std::string state = CheckState(report, where, "State", t.CompanyState(), true);
   const Zip zip = CheckZip(report, where, "Zip code", t.CompanyZipCode(), true);
   const FileText contact = CheckText(report, where, "Contact name", t.ContactName(), TextOf(40, true));
-  const std::string phone = DigitsOf(t.ContactPhoneNumberAndExtension());
-  if (phone.empty())
-    report.Error(where, "the contact telephone number is empty; the file needs it");
-  else if (phone.size() < 10 || phone.size() > 15)
-    report.Error(where, "the contact telephone number and extension \"" + t.ContactPhoneNumberAndExtension() +
-                            "\" must have 10 to 15 digits");
+  const std::string phone =
+      CheckPhone(report, where, "contact telephone number and extension", t.ContactPhoneNumberAndExtension());
   const std::string email = CheckEmail(report, where, "Contact e-mail", t.ContactEmailAddress(), 35, false);
   const bool replacement = t.FileTypeReplacement != 0;
   if (replacement && t.FileTypeOriginal != 0)
@@ -439,39 +433,10 @@ void WriteTotalsRecord(std::string& file, char type, const Sums& sums, size_t se
 
 // ---- reading back ------------------------------------------------------------------
 
-class Checker {
+// The record type of the information return file is its first character.
+class Checker : public RecordChecker {
  public:
-  explicit Checker(Irs1099FileCheck& result) : r_(result) {}
-  void Problem(size_t record, char type, const std::string& text) {
-    if (r_.problems.size() > kMaxProblems) return;
-    if (r_.problems.size() == kMaxProblems) {
-      r_.problems.push_back("further problems are not listed");
-      return;
-    }
-    r_.problems.push_back("record " + std::to_string(record) + " (" + std::string(1, type) + "): " + text);
-  }
-  void Blanks(size_t n, std::string_view rec, std::span<const Blank> blanks) {
-    for (const auto& b : blanks)
-      if (!FilledWith(rec, b.pos, b.len, ' '))
-        Problem(n, rec[0], "positions " + std::to_string(b.pos) + "-" + std::to_string(b.pos + b.len - 1) +
-                               " must be blank");
-  }
-  void OneOf(size_t n, std::string_view rec, size_t pos, size_t len, std::initializer_list<std::string_view> values) {
-    const std::string_view field = FieldAt(rec, pos, len);
-    for (auto v : values)
-      if (field == v) return;
-    Problem(n, rec[0], "position " + std::to_string(pos) + " holds \"" + std::string(field) +
-                           "\", which is not a valid code");
-  }
-  int64_t Number(size_t n, std::string_view rec, size_t pos, size_t len) {
-    const auto v = NumberAt(rec, pos, len);
-    if (!v) {
-      Problem(n, rec[0], "positions " + std::to_string(pos) + "-" + std::to_string(pos + len - 1) +
-                             " must hold digits only");
-      return 0;
-    }
-    return *v;
-  }
+  explicit Checker(Irs1099FileCheck& result) : RecordChecker(result.problems, 1) {}
   // Amount fields: digits, or for the unused codes the chosen fill.
   int64_t Amount(size_t n, std::string_view rec, size_t code, size_t pos, size_t width) {
     if (IsUnusedCode(code) && kIrsUnusedAmountFill == ' ') {
@@ -480,10 +445,6 @@ class Checker {
     }
     return Number(n, rec, pos, width);
   }
-
- private:
-  static constexpr size_t kMaxProblems = 50;
-  Irs1099FileCheck& r_;
 };
 
 // Reads a file record by record: one step per record type, the state of the
@@ -492,8 +453,8 @@ class FileReader {
  public:
   explicit FileReader(Irs1099FileCheck& result) : r_(result), check_(result) {}
 
-  void Record(size_t n, std::string_view rec) {
-    n_ = n;
+  void Read(size_t i, std::string_view rec, std::string_view) {
+    n_ = i + 1;
     rec_ = rec;
     type_ = rec[0];
     Common();
@@ -509,7 +470,7 @@ class FileReader {
     prev_ = type_;
   }
 
-  void Finish() {
+  void Finish(size_t) {
     if (tCount_ != totalB_)
       r_.problems.push_back("the transmitter record counts " + std::to_string(tCount_) + " payees; the file has " +
                             std::to_string(totalB_));
@@ -532,13 +493,8 @@ class FileReader {
   void Common() {
     const std::string_view end = kIrsRecordEnd.size() == 2 ? kIrsRecordEnd : std::string_view("  ");
     if (rec_.substr(748, 2) != end) Problem("positions 749-750 are not the record end");
-    for (size_t p = 0; p < 748; ++p) {
-      const auto c = static_cast<unsigned char>(rec_[p]);
-      if (c < 0x20 || c >= 0x7F) {
-        Problem("position " + std::to_string(p + 1) + " holds a character outside printable ASCII");
-        break;
-      }
-    }
+    if (const auto p = UnprintableAt(rec_.substr(0, 748)))
+      Problem("position " + std::to_string(*p + 1) + " holds a character outside printable ASCII");
     if (Number(500, 8) != static_cast<int64_t>(n_)) Problem("the sequence number is not " + std::to_string(n_));
     if (sawF_) Problem("follows the end of transmission record F");
     if (n_ == 1 && type_ != 'T') Problem("the file must begin with T");
@@ -751,19 +707,8 @@ std::string NameControl(const ContractorRecord& c, char typeOfTin) {
 }
 
 Irs1099FileCheck Check1099File(std::string_view bytes) {
-  Irs1099FileCheck result;
-  if (bytes.empty()) {
-    result.problems.push_back("the file is empty");
-    return result;
-  }
-  if (bytes.size() % kIrsRecordWidth != 0)
-    result.problems.push_back("the file is " + std::to_string(bytes.size()) +
-                              " bytes long, not a whole number of 750-byte records");
-  FileReader reader(result);
-  const size_t records = bytes.size() / kIrsRecordWidth;
-  for (size_t i = 0; i < records; ++i) reader.Record(i + 1, bytes.substr(i * kIrsRecordWidth, kIrsRecordWidth));
-  if (records > 0) reader.Finish();
-  return result;
+  // The record end is the last two positions of each 750-character record.
+  return ReadRecords<FileReader, Irs1099FileCheck>(bytes, kIrsRecordWidth, "");
 }
 
 std::vector<std::string> CompareWith1096(const Irs1099FileTotals& file, const Form1096Totals& form1096) {

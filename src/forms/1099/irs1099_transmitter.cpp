@@ -1,7 +1,6 @@
 #include "forms/1099/irs1099_transmitter.h"
 
 #include <array>
-#include <cassert>
 
 #include "store/global_doc.h"
 
@@ -68,15 +67,11 @@ std::span<const char* const> TransmitterGroupCaptions() { return kGroupCaptions;
 std::span<const FieldSpec<TransmitterRecord>> TransmitterFields() { return kFields; }
 
 size_t TransmitterFieldIndex(TextMember<TransmitterRecord> member) {
-  const auto i = FieldIndex(TransmitterFields(), member);
-  assert(i);
-  return i.value_or(0);
+  return KnownFieldIndex(TransmitterFields(), member);
 }
 
 size_t TransmitterFieldIndex(int32_t TransmitterRecord::*member) {
-  const auto i = FieldIndex(TransmitterFields(), member);
-  assert(i);
-  return i.value_or(0);
+  return KnownFieldIndex(TransmitterFields(), member);
 }
 
 PageValues LoadTransmitterDialog(const TransmitterRecord& stored, const CompanyRecord& company) {
@@ -113,9 +108,7 @@ TransmitterRecord ReadTransmitterDialog(const PageValues& values, const Transmit
 }
 
 ChangeResult SaveTransmitter(CGlobalDoc& doc, const TransmitterRecord& record) {
-  if (doc.GetTransmitter() == record) return {Outcome::Unchanged, 0, 1};
-  const int code = doc.ChangeRow(record, efile::FilingRowChange(doc, "EFiling_1099_Transmitter"), true);
-  return {Outcome::Done, code, 1};
+  return efile::SaveFilingRow(doc, doc.GetTransmitter(), record, "EFiling_1099_Transmitter");
 }
 
 efile::Irs1099Result Make1099File(CGlobalDoc& doc, const efile::Irs1099Options& options) {

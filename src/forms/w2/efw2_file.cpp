@@ -9,6 +9,7 @@
 #include "forms/record_file_reading.h"
 #include "forms/w2/box12_codes.h"
 #include "forms/w2/box15_lines.h"
+#include "forms/w2/wage_file_reading.h"
 #include "kit/ascii_text.h"
 #include "records/employees.h"
 #include "records/tax_year.h"
@@ -84,9 +85,6 @@ constexpr StateCode kStateCodes[] = {
 };
 
 // Positions that are blank in every record of a type.
-struct Blank {
-  size_t pos, len;
-};
 constexpr Blank kRaBlanks[] = {{24, 5}, {172, 5}, {351, 5}, {443, 3}, {486, 3}, {501, 12}};
 constexpr Blank kReBlanks[] = {{174, 5}, {222, 291}};
 constexpr Blank kRwBlanks[] = {{143, 5}, {397, 11}, {463, 23}, {487, 1}, {490, 23}};
@@ -144,11 +142,7 @@ SubmitterFields CheckSubmitter(Report& report, const SubmitterRecord& s) {
   const std::string state = CheckState(report, where, "State", s.StateAbbreviation(), true);
   const Zip zip = CheckZip(report, where, "Zip code", s.ZipCode(), true);
   const FileText contact = CheckText(report, where, "Contact name", s.ContactName(), TextOf(27, true));
-  const std::string phone = DigitsOf(s.ContactPhone());
-  if (phone.empty())
-    report.Error(where, "the contact telephone number is empty; the file needs it");
-  else if (phone.size() < 10 || phone.size() > 15)
-    report.Error(where, "the contact telephone number \"" + s.ContactPhone() + "\" must have 10 to 15 digits");
+  const std::string phone = CheckPhone(report, where, "contact telephone number", s.ContactPhone());
   const std::string extension = s.ContactPhoneExtension();
   if (extension.size() > 5 || DigitsOf(extension) != extension)
     report.Error(where, "the telephone extension \"" + extension + "\" must be at most 5 digits");
@@ -594,41 +588,10 @@ void WriteTotals(Report& report, const BlockSums& sums, const Employer& employer
 
 // ---- reading back ------------------------------------------------------------------
 
-class Checker {
+// The record type of the wage file is its first two characters.
+class Checker : public RecordChecker {
  public:
-  explicit Checker(Efw2FileCheck& result) : r_(result) {}
-
-  void Problem(size_t record, std::string_view type, const std::string& text) {
-    if (r_.problems.size() >= kMaxProblems) return;
-    r_.problems.push_back("record " + std::to_string(record) + " (" + std::string(type) + "): " + text);
-    if (r_.problems.size() == kMaxProblems) r_.problems.push_back("further problems are not listed");
-  }
-  void Blanks(size_t n, std::string_view rec, std::span<const Blank> blanks) {
-    for (const auto& b : blanks)
-      if (!FilledWith(rec, b.pos, b.len, ' '))
-        Problem(n, rec.substr(0, 2), "positions " + std::to_string(b.pos) + "-" + std::to_string(b.pos + b.len - 1) +
-                                         " must be blank");
-  }
-  void OneOf(size_t n, std::string_view rec, size_t pos, size_t len, std::initializer_list<std::string_view> values) {
-    const std::string_view field = FieldAt(rec, pos, len);
-    for (auto v : values)
-      if (field == v) return;
-    Problem(n, rec.substr(0, 2), "position " + std::to_string(pos) + " holds \"" + std::string(field) +
-                                     "\", which is not a valid code");
-  }
-  int64_t Number(size_t n, std::string_view rec, size_t pos, size_t len) {
-    const auto v = NumberAt(rec, pos, len);
-    if (!v) {
-      Problem(n, rec.substr(0, 2), "positions " + std::to_string(pos) + "-" + std::to_string(pos + len - 1) +
-                                       " must hold digits only");
-      return 0;
-    }
-    return *v;
-  }
-
- private:
-  static constexpr size_t kMaxProblems = 50;
-  Efw2FileCheck& r_;
+  explicit Checker(Efw2FileCheck& result) : RecordChecker(result.problems, 2) {}
 };
 
 }  // namespace
@@ -653,60 +616,34 @@ std::string_view StateNumericCode(std::string_view state) {
 
 namespace {
 
+constexpr WageFileTypes kWageFileTypes = {"RA", "RE", "RW", "RO", "RT", "RU", "RF", "wage file"};
+
 // Reads a wage file back record by record: each record's own fields, the
 // order of the records, and each block's totals against its records.
-class Efw2Reader {
+class Efw2Reader : public WageFileReader<Efw2Reader, Checker> {
  public:
-  explicit Efw2Reader(Efw2FileCheck& result) : result_(result), check_(result) {}
+  explicit Efw2Reader(Efw2FileCheck& result)
+      : WageFileReader(kWageFileTypes, kEfw2RecordEnd, Checker(result), result.problems), result_(result) {}
 
-  void Read(size_t i, std::string_view rec, std::string_view end) {
-    const size_t n = i + 1;
-    const std::string type(rec.substr(0, 2));
-    CheckRecordFrame(check_, i, type, rec, end, kEfw2RecordEnd, sawRf_, "RF", "RA");
-    if (rtSeen_ && block_.ro > 0 && type != "RU")
-      check_.Problem(n, type, "the block has RO records: RU must follow RT");
-    rtSeen_ = false;
+ private:
+  friend class WageFileReader<Efw2Reader, Checker>;
 
-    if (type == "RA") {
-      Ra(i, n, rec);
-    } else if (type == "RE") {
-      Re(n, type, rec);
-    } else if (type == "RW") {
-      Rw(n, type, rec);
-    } else if (type == "RO") {
-      Ro(n, type, rec);
-    } else if (type == "RS") {
+  size_t OptionalRecords() const { return block_.ro; }
+
+  bool Other(size_t n, const std::string& type, std::string_view rec) {
+    if (type == "RS") {
       Rs(n, type, rec);
-    } else if (type == "RT") {
-      Rt(n, type, rec);
-    } else if (type == "RU") {
-      Ru(n, type, rec);
     } else if (type == "RV") {
       After(n, type, {"RT", "RU"});
       if (block_.rs == 0) check_.Problem(n, type, "a state total record needs state records in its block");
-    } else if (type == "RF") {
-      Rf(n, type, rec);
     } else {
-      check_.Problem(n, type, "is not a record type of the wage file");
+      return false;
     }
-    prev_ = type;
+    return true;
   }
 
-  void Finish(size_t records) {
-    if (rtSeen_ && block_.ro > 0) result_.problems.push_back("the file ends where RU must follow RT");
-    if (inBlock_) result_.problems.push_back("the last employer block has no total record RT");
-    if (!sawRf_ && records > 0) result_.problems.push_back("the file does not end with the final record RF");
-    if (result_.counts.rw == 0 && records > 0) result_.problems.push_back("the file holds no RW record");
-  }
-
- private:
-  void After(size_t n, const std::string& type, std::initializer_list<const char*> allowed) {
-    CheckFollows(check_, n, type, prev_, allowed);
-  }
-
-  void Ra(size_t i, size_t n, std::string_view rec) {
+  void Submitter(size_t n, std::string_view rec) {
     ++result_.counts.ra;
-    if (i != 0) check_.Problem(n, "RA", "RA must be the first record and the only one");
     check_.Number(n, rec, 3, 9);
     check_.OneOf(n, rec, 29, 1, {"0", "1"});
     check_.OneOf(n, rec, 36, 2, {"98", "99"});
@@ -715,7 +652,7 @@ class Efw2Reader {
     check_.Blanks(n, rec, kRaBlanks);
   }
 
-  void Re(size_t n, const std::string& type, std::string_view rec) {
+  void Employer(size_t n, const std::string& type, std::string_view rec) {
     ++result_.counts.re;
     After(n, type, {"RA", "RT", "RU", "RV"});
     if (FieldAt(rec, 3, 4) != kTaxYear) check_.Problem(n, type, "the tax year is not 2007");
@@ -725,12 +662,10 @@ class Efw2Reader {
     check_.OneOf(n, rec, 221, 1, {"0", "1"});
     check_.Blanks(n, rec, kReBlanks);
     block_ = BlockSums{};
-    inBlock_ = true;
   }
 
-  void Rw(size_t n, const std::string& type, std::string_view rec) {
+  void Employee(size_t n, const std::string& type, std::string_view rec) {
     ++result_.counts.rw;
-    ++totalRw_;
     After(n, type, {"RE", "RW", "RO", "RS"});
     check_.Number(n, rec, 3, 9);
     for (size_t f = 0; f < kRwFields; ++f) block_.wage[f] += check_.Number(n, rec, kRwPlaces[f].detail, kDetailWidth);
@@ -741,7 +676,7 @@ class Efw2Reader {
     ++block_.rw;
   }
 
-  void Ro(size_t n, const std::string& type, std::string_view rec) {
+  void Optional(size_t n, const std::string& type, std::string_view rec) {
     ++result_.counts.ro;
     After(n, type, {"RW"});
     for (size_t f = 0; f < kRoFields; ++f)
@@ -761,7 +696,7 @@ class Efw2Reader {
     ++block_.rs;
   }
 
-  void Rt(size_t n, const std::string& type, std::string_view rec) {
+  void Total(size_t n, const std::string& type, std::string_view rec) {
     ++result_.counts.rt;
     After(n, type, {"RW", "RO", "RS"});
     if (check_.Number(n, rec, 3, 7) != static_cast<int64_t>(block_.rw))
@@ -786,11 +721,9 @@ class Efw2Reader {
     totals.box[11] += t[kNonqualified457] + t[kNonqualifiedOther];
     for (size_t f : {kCodeD, kCodeE, kCodeF, kCodeG, kCodeH, kCodeY, kCodeAA, kCodeBB})
       totals.deferredCompensation += t[f];
-    rtSeen_ = true;
-    inBlock_ = false;
   }
 
-  void Ru(size_t n, const std::string& type, std::string_view rec) {
+  void OptionalTotal(size_t n, const std::string& type, std::string_view rec) {
     ++result_.counts.ru;
     After(n, type, {"RT"});
     if (block_.ro == 0) check_.Problem(n, type, "the block has no RO record");
@@ -807,34 +740,22 @@ class Efw2Reader {
     check_.Blanks(n, rec, kRuBlanks);
   }
 
-  void Rf(size_t n, const std::string& type, std::string_view rec) {
+  void Final(size_t n, const std::string& type, std::string_view rec) {
     ++result_.counts.rf;
     After(n, type, {"RT", "RU", "RV"});
-    if (check_.Number(n, rec, 8, 9) != static_cast<int64_t>(totalRw_))
-      check_.Problem(n, type, "the count of RW records is not " + std::to_string(totalRw_));
+    if (check_.Number(n, rec, 8, 9) != static_cast<int64_t>(Employees()))
+      check_.Problem(n, type, "the count of RW records is not " + std::to_string(Employees()));
     check_.Blanks(n, rec, kRfBlanks);
-    sawRf_ = true;
   }
 
   Efw2FileCheck& result_;
-  Checker check_;
-  std::string prev_;  // type of the record before
-  BlockSums block_;   // sums of the block since the last RE
-  bool inBlock_ = false, rtSeen_ = false, sawRf_ = false;
-  size_t totalRw_ = 0;
+  BlockSums block_;  // sums of the block since the last RE
 };
 
 }  // namespace
 
 Efw2FileCheck CheckEfw2File(std::string_view bytes) {
-  Efw2FileCheck result;
-  Efw2Reader reader(result);
-  const size_t records = ForEachRecord(bytes, kEfw2RecordWidth, kEfw2RecordEnd, result.problems,
-                                       [&](size_t i, std::string_view rec, std::string_view end) {
-                                         reader.Read(i, rec, end);
-                                       });
-  if (records > 0) reader.Finish(records);
-  return result;
+  return ReadRecords<Efw2Reader, Efw2FileCheck>(bytes, kEfw2RecordWidth, kEfw2RecordEnd);
 }
 
 std::vector<std::string> CompareWithW3(const Efw2FileTotals& file, const W3Totals& w3, int64_t box14) {

@@ -1,7 +1,6 @@
 #include "forms/w2/efw2_submitter.h"
 
 #include <array>
-#include <cassert>
 
 #include "forms/money.h"
 #include "store/global_doc.h"
@@ -73,9 +72,7 @@ std::span<const char* const> SubmitterGroupCaptions() { return kGroupCaptions; }
 std::span<const FieldSpec<SubmitterRecord>> SubmitterFields() { return kFields; }
 
 size_t SubmitterFieldIndex(TextMember<SubmitterRecord> member) {
-  const auto i = FieldIndex(SubmitterFields(), member);
-  assert(i);
-  return i.value_or(0);
+  return KnownFieldIndex(SubmitterFields(), member);
 }
 
 PageValues LoadSubmitterDialog(const SubmitterRecord& stored, const CompanyRecord& company) {
@@ -105,9 +102,7 @@ SubmitterRecord ReadSubmitterDialog(const PageValues& values, const SubmitterRec
 }
 
 ChangeResult SaveSubmitter(CGlobalDoc& doc, const SubmitterRecord& record) {
-  if (doc.GetSubmitter() == record) return {Outcome::Unchanged, 0, 1};
-  const int code = doc.ChangeRow(record, efile::FilingRowChange(doc, "EFiling_W2_Submitter"), true);
-  return {Outcome::Done, code, 1};
+  return efile::SaveFilingRow(doc, doc.GetSubmitter(), record, "EFiling_W2_Submitter");
 }
 
 efile::Efw2Result MakeEfw2File(CGlobalDoc& doc, const efile::Efw2Options& options) {

@@ -10,6 +10,7 @@
 #include "forms/record_as_filed.h"
 #include "forms/record_file_reading.h"
 #include "forms/w2/efw2_file.h"
+#include "forms/w2/wage_file_reading.h"
 #include "records/employees.h"
 #include "records/tax_year.h"
 #include "store/global_doc.h"
@@ -60,9 +61,6 @@ constexpr CodePlace kCodePlaces[] = {
 // a pair of indicators.
 constexpr size_t kBox13Places[3] = {1003, 1005, 1007};
 
-struct Blank {
-  size_t pos, len;
-};
 constexpr Blank kRcaBlanks[] = {{21, 9}, {166, 46}, {259, 3}, {302, 3}, {324, 701}};
 constexpr Blank kRceBlanks[] = {{8, 9}, {26, 14}, {178, 44}, {222, 1}, {224, 801}};
 constexpr Blank kRcwBlanks[] = {{199, 45}, {552, 44}, {684, 22}, {816, 187}, {1009, 16}};
@@ -303,45 +301,18 @@ void WriteTotals(Report& report, const Sums& sums, std::string& file) {
 
 // ---- reading back --------------------------------------------------------------------
 
-class Checker {
+// The record type of the corrections file is its first three characters.
+class Checker : public RecordChecker {
  public:
-  explicit Checker(Efw2cFileCheck& result) : r_(result) {}
+  explicit Checker(Efw2cFileCheck& result) : RecordChecker(result.problems, 3) {}
 
-  void Problem(size_t record, std::string_view type, const std::string& text) {
-    if (r_.problems.size() > kMaxProblems) return;
-    if (r_.problems.size() == kMaxProblems) {
-      r_.problems.push_back("further problems are not listed");
-      return;
-    }
-    r_.problems.push_back("record " + std::to_string(record) + " (" + std::string(type) + "): " + text);
-  }
-  void Blanks(size_t n, std::string_view rec, std::span<const Blank> blanks) {
-    for (const auto& b : blanks)
-      if (!FilledWith(rec, b.pos, b.len, ' '))
-        Problem(n, rec.substr(0, 3), "positions " + Range(b.pos, b.len) + " must be blank");
-  }
-  void OneOf(size_t n, std::string_view rec, size_t pos, size_t len, std::initializer_list<std::string_view> values) {
-    const std::string_view field = FieldAt(rec, pos, len);
-    for (auto v : values)
-      if (field == v) return;
-    Problem(n, rec.substr(0, 3),
-            "position " + std::to_string(pos) + " holds \"" + std::string(field) + "\", which is not a valid code");
-  }
-  int64_t Number(size_t n, std::string_view rec, size_t pos, size_t len) {
-    const auto v = NumberAt(rec, pos, len);
-    if (!v) {
-      Problem(n, rec.substr(0, 3), "positions " + Range(pos, len) + " must hold digits only");
-      return 0;
-    }
-    return *v;
-  }
   // Both iterations blank (nothing carried) or both digits.
   Pair ReadPair(size_t n, std::string_view rec, size_t pos, size_t width) {
     Pair p;
     const bool blank1 = FilledWith(rec, pos, width, ' '), blank2 = FilledWith(rec, pos + width, width, ' ');
     if (blank1 && blank2) return p;
     if (blank1 != blank2) {
-      Problem(n, rec.substr(0, 3), "positions " + Range(pos, 2 * width) +
+      Problem(n, TypeOf(rec), "positions " + Range(pos, 2 * width) +
                                        ": one iteration is blank and the other is not");
       return p;
     }
@@ -353,16 +324,9 @@ class Checker {
   void SameTotal(size_t n, std::string_view rec, size_t pos, const Pair& total, const Pair& sum) {
     const bool expected = kEfw2cTotalsWhenCarried ? sum.carried : sum.previously != sum.correct;
     if (total.carried != expected || (expected && (total.previously != sum.previously || total.correct != sum.correct)))
-      Problem(n, rec.substr(0, 3), "the totals at " + Range(pos, 2 * kTotalWidth) +
+      Problem(n, TypeOf(rec), "the totals at " + Range(pos, 2 * kTotalWidth) +
                                        " are not the sums of their block's items");
   }
-
- private:
-  static std::string Range(size_t pos, size_t len) {
-    return std::to_string(pos) + "-" + std::to_string(pos + len - 1);
-  }
-  static constexpr size_t kMaxProblems = 50;
-  Efw2cFileCheck& r_;
 };
 
 void AddTo(W3cColumns& to, const Pair& p) {
@@ -370,56 +334,24 @@ void AddTo(W3cColumns& to, const Pair& p) {
   to.correct += p.correct;
 }
 
+constexpr WageFileTypes kCorrectionsFileTypes = {"RCA", "RCE", "RCW", "RCO", "RCT", "RCU", "RCF",
+                                                 "corrections file"};
+
 // Reads a corrections file back record by record: each record's own
 // fields, the order of the records, and each block's totals against its
 // records.
-class Efw2cReader {
+class Efw2cReader : public WageFileReader<Efw2cReader, Checker> {
  public:
-  explicit Efw2cReader(Efw2cFileCheck& result) : result_(result), check_(result) {}
-
-  void Read(size_t i, std::string_view rec, std::string_view end) {
-    const size_t n = i + 1;
-    const std::string type(rec.substr(0, 3));
-    CheckRecordFrame(check_, i, type, rec, end, kEfw2cRecordEnd, sawRcf_, "RCF", "RCA");
-    if (rtSeen_ && block_.rco > 0 && type != "RCU")
-      check_.Problem(n, type, "the block has RCO records: RCU must follow RCT");
-    rtSeen_ = false;
-
-    if (type == "RCA") {
-      Rca(i, n, rec);
-    } else if (type == "RCE") {
-      Rce(n, type, rec);
-    } else if (type == "RCW") {
-      Rcw(n, type, rec);
-    } else if (type == "RCO") {
-      Rco(n, type, rec);
-    } else if (type == "RCT") {
-      Rct(n, type, rec);
-    } else if (type == "RCU") {
-      Rcu(n, type, rec);
-    } else if (type == "RCF") {
-      Rcf(n, type, rec);
-    } else {
-      check_.Problem(n, type, "is not a record type of the corrections file");
-    }
-    prev_ = type;
-  }
-
-  void Finish(size_t records) {
-    if (rtSeen_ && block_.rco > 0) result_.problems.push_back("the file ends where RCU must follow RCT");
-    if (inBlock_) result_.problems.push_back("the last employer block has no total record RCT");
-    if (!sawRcf_ && records > 0) result_.problems.push_back("the file does not end with the final record RCF");
-    if (result_.counts.rcw == 0 && records > 0) result_.problems.push_back("the file holds no RCW record");
-  }
+  explicit Efw2cReader(Efw2cFileCheck& result)
+      : WageFileReader(kCorrectionsFileTypes, kEfw2cRecordEnd, Checker(result), result.problems), result_(result) {}
 
  private:
-  void After(size_t n, const std::string& type, std::initializer_list<const char*> allowed) {
-    CheckFollows(check_, n, type, prev_, allowed);
-  }
+  friend class WageFileReader<Efw2cReader, Checker>;
 
-  void Rca(size_t i, size_t n, std::string_view rec) {
+  size_t OptionalRecords() const { return block_.rco; }
+
+  void Submitter(size_t n, std::string_view rec) {
     ++result_.counts.rca;
-    if (i != 0) check_.Problem(n, "RCA", "RCA must be the first record and the only one");
     check_.Number(n, rec, 4, 9);
     check_.OneOf(n, rec, 30, 2, {"98", "99"});
     check_.OneOf(n, rec, 315, 1, {"1", "2"});
@@ -428,7 +360,7 @@ class Efw2cReader {
     check_.Blanks(n, rec, kRcaBlanks);
   }
 
-  void Rce(size_t n, const std::string& type, std::string_view rec) {
+  void Employer(size_t n, const std::string& type, std::string_view rec) {
     ++result_.counts.rce;
     After(n, type, {"RCA", "RCT", "RCU"});
     if (FieldAt(rec, 4, 4) != kTaxYear) check_.Problem(n, type, "the tax year is not 2007");
@@ -436,12 +368,10 @@ class Efw2cReader {
     check_.OneOf(n, rec, 223, 1, {"R", "F", "A", "H", "M", "Q", "X"});
     check_.Blanks(n, rec, kRceBlanks);
     block_ = Sums{};
-    inBlock_ = true;
   }
 
-  void Rcw(size_t n, const std::string& type, std::string_view rec) {
+  void Employee(size_t n, const std::string& type, std::string_view rec) {
     ++result_.counts.rcw;
-    ++totalRcw_;
     After(n, type, {"RCE", "RCW", "RCO"});
     if (!FilledWith(rec, 4, 9, ' ')) check_.Number(n, rec, 4, 9);
     check_.Number(n, rec, 13, 9);
@@ -458,7 +388,7 @@ class Efw2cReader {
     ++block_.rcw;
   }
 
-  void Rco(size_t n, const std::string& type, std::string_view rec) {
+  void Optional(size_t n, const std::string& type, std::string_view rec) {
     ++result_.counts.rco;
     After(n, type, {"RCW"});
     for (size_t f = 0; f < kOptionalItems; ++f) {
@@ -469,7 +399,7 @@ class Efw2cReader {
     ++block_.rco;
   }
 
-  void Rct(size_t n, const std::string& type, std::string_view rec) {
+  void Total(size_t n, const std::string& type, std::string_view rec) {
     ++result_.counts.rct;
     After(n, type, {"RCW", "RCO"});
     if (check_.Number(n, rec, 4, 7) != static_cast<int64_t>(block_.rcw))
@@ -489,11 +419,9 @@ class Efw2cReader {
     AddTo(totals.box[11], t[kNonqualified457]);
     AddTo(totals.box[11], t[kNonqualifiedOther]);
     for (size_t f : {kCodeD, kCodeE, kCodeF, kCodeG, kCodeH, kCodeY, kCodeAA, kCodeBB}) AddTo(totals.box12, t[f]);
-    rtSeen_ = true;
-    inBlock_ = false;
   }
 
-  void Rcu(size_t n, const std::string& type, std::string_view rec) {
+  void OptionalTotal(size_t n, const std::string& type, std::string_view rec) {
     ++result_.counts.rcu;
     After(n, type, {"RCT"});
     if (block_.rco == 0) check_.Problem(n, type, "the block has no RCO record");
@@ -508,34 +436,22 @@ class Efw2cReader {
     check_.Blanks(n, rec, kRcuBlanks);
   }
 
-  void Rcf(size_t n, const std::string& type, std::string_view rec) {
+  void Final(size_t n, const std::string& type, std::string_view rec) {
     ++result_.counts.rcf;
     After(n, type, {"RCT", "RCU"});
-    if (check_.Number(n, rec, 4, 9) != static_cast<int64_t>(totalRcw_))
-      check_.Problem(n, type, "the count of RCW records is not " + std::to_string(totalRcw_));
+    if (check_.Number(n, rec, 4, 9) != static_cast<int64_t>(Employees()))
+      check_.Problem(n, type, "the count of RCW records is not " + std::to_string(Employees()));
     check_.Blanks(n, rec, kRcfBlanks);
-    sawRcf_ = true;
   }
 
   Efw2cFileCheck& result_;
-  Checker check_;
-  std::string prev_;  // type of the record before
-  Sums block_;        // sums of the block since the last RCE
-  bool inBlock_ = false, rtSeen_ = false, sawRcf_ = false;
-  size_t totalRcw_ = 0;
+  Sums block_;  // sums of the block since the last RCE
 };
 
 }  // namespace
 
 Efw2cFileCheck CheckEfw2cFile(std::string_view bytes) {
-  Efw2cFileCheck result;
-  Efw2cReader reader(result);
-  const size_t records = ForEachRecord(bytes, kEfw2cRecordWidth, kEfw2cRecordEnd, result.problems,
-                                       [&](size_t i, std::string_view rec, std::string_view end) {
-                                         reader.Read(i, rec, end);
-                                       });
-  if (records > 0) reader.Finish(records);
-  return result;
+  return ReadRecords<Efw2cReader, Efw2cFileCheck>(bytes, kEfw2cRecordWidth, kEfw2cRecordEnd);
 }
 
 std::vector<std::string> CompareWithW3c(const Efw2cFileTotals& file, const W3cTotals& w3c) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstdio>
 
 #include "forms/money.h"
@@ -124,17 +123,9 @@ std::string LimitMessage(const char* box, int64_t limitCents) {
 
 std::span<const FieldSpec<W2Record>> W2Fields() { return kFields; }
 
-size_t W2FieldIndex(TextMember<W2Record> member) {
-  const auto i = FieldIndex(W2Fields(), member);
-  assert(i);
-  return i.value_or(0);
-}
+size_t W2FieldIndex(TextMember<W2Record> member) { return KnownFieldIndex(W2Fields(), member); }
 
-size_t W2FieldIndex(int32_t W2Record::*member) {
-  const auto i = FieldIndex(W2Fields(), member);
-  assert(i);
-  return i.value_or(0);
-}
+size_t W2FieldIndex(int32_t W2Record::*member) { return KnownFieldIndex(W2Fields(), member); }
 
 bool IsW2Amount(size_t field) {
   return field < kFields.size() && kFields[field].kind == K::Amount && kFields[field].decimals > 0;
