@@ -651,6 +651,10 @@ template <>
 SubmitterRecord& CGlobalDoc::RowOf<SubmitterRecord>() { return submitter_; }
 template <>
 TransmitterRecord& CGlobalDoc::RowOf<TransmitterRecord>() { return transmitter_; }
+// The 1096 row is read with the company but never journalled: it changes in
+// memory only.
+template <>
+Form1096Record& CGlobalDoc::RowOf<Form1096Record>() { return form1096_; }
 
 template <class R>
 int CGlobalDoc::AddRecord(R record, bool saveNow) {
@@ -723,6 +727,7 @@ template int CGlobalDoc::ChangeRow<SubmitterRecord>(SubmitterRecord, ChangeOp, b
 template void CGlobalDoc::ReplaceRowInMemory<SubmitterRecord>(SubmitterRecord);
 template int CGlobalDoc::ChangeRow<TransmitterRecord>(TransmitterRecord, ChangeOp, bool);
 template void CGlobalDoc::ReplaceRowInMemory<TransmitterRecord>(TransmitterRecord);
+template void CGlobalDoc::ReplaceRowInMemory<Form1096Record>(Form1096Record);
 
 int CGlobalDoc::WriteChange(const PendingChange& c) {
   const bool insert = c.op == ChangeOp::Insert, update = c.op == ChangeOp::Update;

@@ -124,17 +124,6 @@ class CGlobalDoc {
   const Form1096Record& GetForm1096() const { return form1096_; }
   const TransmitterRecord& GetTransmitter() const { return transmitter_; }
   const SubmitterRecord& GetSubmitter() const { return submitter_; }
-  // Writable lists, still used by the tests' fixtures until they move to the
-  // operations below; the program's own code changes records only through them.
-  CompanyRecord& GetCompany() { return company_; }
-  std::vector<EmployeeRecord>& GetEmployees() { return employees_; }
-  std::vector<ContractorRecord>& GetContractors() { return contractors_; }
-  std::vector<W2Record>& GetW2Forms() { return w2Forms_; }
-  std::vector<Form1099Record>& GetForms1099() { return forms1099_; }
-  std::vector<W3Record>& GetW3List() { return w3List_; }
-  Form1096Record& GetForm1096() { return form1096_; }
-  TransmitterRecord& GetTransmitter() { return transmitter_; }
-  SubmitterRecord& GetSubmitter() { return submitter_; }
   FormPrintSettings& GetPrintSettings(PrintForm form) { return printSettings_[static_cast<int>(form)]; }
   PrintSettingsSet& GetAllPrintSettings() { return printSettings_; }
   bool HasNoEmployees() const { return employees_.empty(); }
@@ -157,8 +146,6 @@ class CGlobalDoc {
   bool AskAboutUnsavedEdits();
   // Tells every view that the document's state changed.
   void NotifyStateChanged();
-  // Journals a change made to a writable list by hand (the tests' fixtures).
-  int AddPendingChange(const PendingChange& change, bool saveNow);
 
   // The lists of payees and forms (EmployeeRecord, ContractorRecord,
   // W2Record, Form1099Record) share one shape: a record is known by its
@@ -289,6 +276,8 @@ class CGlobalDoc {
   std::filesystem::path CompanyFilePath(const std::string& name) const;
 
  private:
+  // Journals a change the operations above have made.
+  int AddPendingChange(const PendingChange& change, bool saveNow);
   struct CompanyFileEntry {
     std::filesystem::path path;
     std::string name;  // without the extension, Windows-1252

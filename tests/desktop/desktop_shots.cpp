@@ -122,12 +122,12 @@ const std::vector<PageShot> kPages = {
 void MakeW2cs(CGlobalDoc& doc) {
   if (doc.GetEmployees().size() < 2 || doc.GetW2Forms().empty()) return;
   RecordAsFiled(doc, FiledFamily::W2, "2008-02-15");
-  W2Record& w2 = doc.GetW2Forms()[0];
+  W2Record w2 = doc.GetW2Forms()[0];
   w2.SetWages(FormatCents(ParseMoneyCents(w2.Wages()) + 50000));
-  doc.AddPendingChange({ChangeKind::W2, ChangeOp::Update, 0, w2.W2UniqueID}, false);
-  EmployeeRecord& moved = doc.GetEmployees()[1];
+  doc.UpdateRecord(0, w2);
+  EmployeeRecord moved = doc.GetEmployees()[1];
   moved.SetAddress1("77 Harbor View Lane");
-  doc.AddPendingChange({ChangeKind::Employee, ChangeOp::Update, 1, moved.EmployeeUniqueID}, false);
+  doc.UpdateRecord(1, moved);
   doc.SetModified(true);
   doc.SaveChanges();
   std::string problem;

@@ -412,9 +412,9 @@ TEST_F(DesktopTest, SaveAndDeleteEnabling) {
     EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
   EXPECT_EQ(remove->shortcut(), QKeySequence("Ctrl+D"));
 
-  app->Doc().GetCompany().SetCity("Springfield");
-  app->Doc().SetModified(true);
-  app->Doc().AddPendingChange({ChangeKind::Company, ChangeOp::Update, -1, 1}, false);
+  CompanyRecord company = app->Doc().GetCompany();
+  company.SetCity("Springfield");
+  app->Doc().ChangeRow(company);
   MakeCompany(dir.path(), "Acme");
   frame->UpdateCommands();
   EXPECT_TRUE(save->isEnabled());
@@ -632,8 +632,8 @@ TEST_F(DesktopTest, DestructiveQuestionsDefaultToNoAndNameWhatGoes) {
   e.SetSocialSecurityNumber("412-55-1002");
   e.SetFirstName("James");
   e.SetLastName("O'Connor");
-  app->Doc().GetEmployees().push_back(e);
-  app->Doc().GetEmployees().back().EmployeeUniqueID = 1;
+  e.EmployeeUniqueID = 1;
+  ASSERT_EQ(app->Doc().AddRecord(e, true), 0);
   app->Doc().RefreshAllViews();
   frame->ShowPage(Page::Employees);
   auto* page = qobject_cast<CEmployeeView*>(frame->PageWidget(Page::Employees));
@@ -735,7 +735,7 @@ TEST_F(DesktopTest, FieldsFitAtTheSmallestSizeWithALargeFont) {
     auto* frame = app->Frame();
     frame->showNormal();
     frame->resize(CMainFrame::kMinimumWidth, CMainFrame::kMinimumHeight);
-    auto& company = app->Doc().GetCompany();
+    CompanyRecord company = app->Doc().GetCompany();
     company.SetZip("62701-1234");
     company.SetFormW3Telephone("(217) 555-0100");
     company.SetFormW3Fax("(217) 555-0199");
@@ -745,6 +745,7 @@ TEST_F(DesktopTest, FieldsFitAtTheSmallestSizeWithALargeFont) {
     company.SetSocialSecurityNumber("412-55-1001");
     company.SetFormW3IncomeTaxWithHeld("-123456789.00");
     company.SetFormW3Email("payroll@example.com");
+    app->Doc().ReplaceRowInMemory(company);
     app->Doc().RefreshAllViews();
     frame->ShowPage(Page::Company);
     auto* sheet = qobject_cast<CCompanyView*>(frame->PageWidget(Page::Company))->Sheet();

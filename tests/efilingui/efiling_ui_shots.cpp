@@ -74,16 +74,21 @@ int main(int argc, char** argv) {
   {
     // The first run: the submitter as the dialog starts it, with no PIN yet;
     // a W-2 typed with too much social security tax.
-    doc.GetSubmitter() = ReadSubmitterDialog(LoadSubmitterDialog(doc.GetSubmitter(), doc.GetCompany()),
-                                             doc.GetSubmitter());
-    doc.GetW2Forms()[1].SetSocialSecurityTaxWithheld("6120.00");
-    doc.GetEmployees()[2].SetLastName("");
+    doc.ReplaceRowInMemory(
+        ReadSubmitterDialog(LoadSubmitterDialog(doc.GetSubmitter(), doc.GetCompany()), doc.GetSubmitter()));
+    W2Record form = doc.GetW2Forms()[1];
+    form.SetSocialSecurityTaxWithheld("6120.00");
+    doc.ReplaceInMemory(1, form);
+    EmployeeRecord employee = doc.GetEmployees()[2];
+    employee.SetLastName("");
+    doc.ReplaceInMemory(2, employee);
     const auto w2 = MakeEfw2File(doc, {});
     CFilingReportDlg report(w2.report, QStringLiteral("W-2 Wage File (EFW2)"), true);
     ok = Save(report, out, "efiling-report-errors.png") && ok;
-    doc.GetTransmitter() = ReadTransmitterDialog(LoadTransmitterDialog(doc.GetTransmitter(), doc.GetCompany()),
-                                                 doc.GetTransmitter());
-    doc.GetTransmitter().SetTransmitterControlCode("44Q7Z");
+    TransmitterRecord transmitter =
+        ReadTransmitterDialog(LoadTransmitterDialog(doc.GetTransmitter(), doc.GetCompany()), doc.GetTransmitter());
+    transmitter.SetTransmitterControlCode("44Q7Z");
+    doc.ReplaceRowInMemory(transmitter);
     const auto misc = Make1099File(doc, {});
     CFilingReportDlg warnings(misc.report, QStringLiteral("1099-MISC Information Return File"), true);
     ok = Save(warnings, out, "efiling-report-warnings.png") && ok;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "doc_edits.h"
 #include "kit/ui/help_window.h"
 #include "desktop/modal_answers.h"
 #include "desktop/progress_cancel.h"
@@ -298,7 +299,7 @@ TEST_F(EfilingUiTest, CorrectionsFileFromTheToolsMenu) {
   toldNothingToCorrect();
 
   ASSERT_EQ(RecordAsFiled(*doc, FiledFamily::W2, "2008-02-15").code, 0);
-  doc->GetW2Forms().front().SetWages("12345.67");
+  test::ChangeInMemory(*doc, doc->GetW2Forms(), 0, [](W2Record& w) { w.SetWages("12345.67"); });
   const fs::path out = dir / "corrections.txt";
   {
     test::ModalAnswers answers;
@@ -354,10 +355,11 @@ TEST_F(EfilingUiTest, The1099CorrectionsFileFromTheToolsMenu) {
   toldNothingToCorrect();
 
   ASSERT_EQ(RecordAsFiled(*doc, FiledFamily::Form1099, "2008-02-28").code, 0);
-  auto& forms = doc->GetForms1099();
+  const auto& forms = doc->GetForms1099();
   const auto first = std::find_if(forms.begin(), forms.end(), [](const Form1099Record& f) { return f.ContractorUniqueID == 1; });
   ASSERT_NE(first, forms.end());
-  first->SetNonemployeeCompensation("1234.56");
+  test::ChangeInMemory(*doc, forms, static_cast<size_t>(first - forms.begin()),
+                       [](Form1099Record& f) { f.SetNonemployeeCompensation("1234.56"); });
   const fs::path out = dir / "misc-corrections.txt";
   {
     test::ModalAnswers answers;
@@ -407,11 +409,13 @@ TEST_F(EfilingUiTest, TheCorrected1099sAndTheir1096Print) {
     EXPECT_TRUE(answers.texts[0].startsWith("There is no corrected 1099-MISC")) << answers.texts[0].toStdString();
   }
   ASSERT_EQ(RecordAsFiled(*doc, FiledFamily::Form1099, "2008-02-28").code, 0);
-  auto& contractors = doc->GetContractors();
+  const auto& contractors = doc->GetContractors();
   ASSERT_GE(contractors.size(), 2u);
-  contractors[0].SetIdentificationNumber("36-7788124");
-  for (auto& f : doc->GetForms1099())
-    if (f.ContractorUniqueID == contractors[1].ContractorUniqueID) f.SetNonemployeeCompensation("4321.00");
+  test::ChangeInMemory(*doc, contractors, 0, [](ContractorRecord& c) { c.SetIdentificationNumber("36-7788124"); });
+  for (size_t i = 0; i < doc->GetForms1099().size(); ++i)
+    if (doc->GetForms1099()[i].ContractorUniqueID == contractors[1].ContractorUniqueID)
+      test::ChangeInMemory(*doc, doc->GetForms1099(), i,
+                           [](Form1099Record& f) { f.SetNonemployeeCompensation("4321.00"); });
   {
     test::ModalAnswers answers;
     answers.Then([](QWidget* w) {

@@ -1,5 +1,6 @@
 // The 1099-MISC page's rules: loading a contractor, leaving amount fields,
 // Save, the navigation with its select dialog and the contractor list links.
+#include "doc_edits.h"
 #include "forms/1099/form1099_page_rules.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,14 @@ class Form1099PageTest : public test::CompanyTest {
  protected:
   void SetUp() override {
     CompanyTest::SetUp();
-    auto& c = doc->GetCompany();
+    CompanyRecord c = doc->GetCompany();
     c.SetAddress1("1200 Capitol Ave");
     c.SetCity("Springfield");
     c.SetState("IL");
     c.SetZip("62701");
     c.SetForm1096Telephone("(217) 555-0100");
     c.SetSocialSecurityNumber("123-45-6789");
+    doc->ReplaceRowInMemory(c);
     page = std::make_unique<Form1099PageRules>(*doc, ui);
   }
   void AddContractors(std::initializer_list<std::pair<const char*, const char*>> people, bool linked = true) {
@@ -65,7 +67,9 @@ TEST_F(Form1099PageTest, LoadShowsPayerRecipientAndNormalisedAmounts) {
   EXPECT_EQ(Text(R::Text::StateIncome2), "0.00");
   EXPECT_EQ(Text(R::Text::PayerStateID1), "IL 12.5");  // box 17 as stored
   EXPECT_EQ(doc->GetForms1099()[0].Rents(), "12.3");
-  doc->GetCompany().SetEmployerIdentificationNumber("36-4125798");
+  CompanyRecord company = doc->GetCompany();
+  company.SetEmployerIdentificationNumber("36-4125798");
+  doc->ReplaceRowInMemory(company);
   page->Load();
   EXPECT_EQ(page->Parties().payerFederalId, "36-4125798");
 }
@@ -85,7 +89,7 @@ TEST_F(Form1099PageTest, LeavingAnAmountNormalisesIt) {
 
 TEST_F(Form1099PageTest, SaveWritesOnlyAChangedFormAndEmptiesTheExtraTexts) {
   AddContractors({{"1", "A"}, {"2", "B"}});
-  doc->GetForms1099()[0].SetExtraText2("old");
+  test::ChangeInMemory(*doc, doc->GetForms1099(), 0, [](Form1099Record& f) { f.SetExtraText2("old"); });
   page->Load();
   // Saved once from the page: every amount as shown.
   ui.answers = {Answer::Yes};
@@ -176,7 +180,7 @@ TEST_F(Form1099PageTest, TheSelectDialogKeepsItsOrderBetweenOpenings) {
 
 TEST_F(Form1099PageTest, DeletingTheLastContractorClearsThePage) {
   AddContractors({{"1", "A"}});
-  doc->GetForms1099()[0].SetRents("100");
+  test::ChangeInMemory(*doc, doc->GetForms1099(), 0, [](Form1099Record& f) { f.SetRents("100"); });
   page->Activate();
   EXPECT_EQ(Text(R::Text::Rents), "100.00");
   ui.answers = {Answer::Yes};
@@ -193,8 +197,8 @@ TEST_F(Form1099PageTest, DeletingTheLastContractorClearsThePage) {
 
 TEST_F(Form1099PageTest, AContractorWithoutAFormShowsAnEmptyForm) {
   AddContractors({{"1", "A"}, {"2", "B"}});
-  doc->GetForms1099()[0].SetRents("100");
-  doc->GetForms1099().erase(doc->GetForms1099().begin() + 1);
+  test::ChangeInMemory(*doc, doc->GetForms1099(), 0, [](Form1099Record& f) { f.SetRents("100"); });
+  doc->RemoveRecord<Form1099Record>(1);
   page->Activate();
   page->Next();
   EXPECT_EQ(page->Parties().recipientName1, "B");

@@ -1,6 +1,7 @@
 // The W-2 page's rules, driven as the page drives them: loading an employee,
 // the checks of fields the user leaves, Save, Reset and Clear, the employee
 // navigation and the list links.
+#include "doc_edits.h"
 #include "forms/w2/w2_page_rules.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ class W2PageTest : public test::CompanyTest {
  protected:
   void SetUp() override {
     CompanyTest::SetUp();
-    auto& c = doc->GetCompany();
+    CompanyRecord c = doc->GetCompany();
     c.SetEmployerIdentificationNumber("36-4125798");
     c.SetAddress1("1200 Capitol Ave");
     c.SetCity("Springfield");
@@ -31,6 +32,7 @@ class W2PageTest : public test::CompanyTest {
     c.SetZip("62701");
     c.SetStateID("4125-7980");
     c.SetFormW3ControlNumber("A-17");
+    doc->ReplaceRowInMemory(c);
     page = std::make_unique<W2PageRules>(*doc, ui);
   }
   // Employees added as the Employee dialog adds them, each with its blank W-2.
@@ -252,7 +254,7 @@ TEST_F(W2PageTest, Box12NeedsTheCodeAndTheAmountTogether) {
     EXPECT_EQ(doc->GetW2Forms()[0], before);
   }
   // An amount stored without its code (an older file) is said when saved.
-  doc->GetW2Forms()[0].SetField12dAmount("75.00");
+  test::ChangeInMemory(*doc, doc->GetW2Forms(), 0, [](W2Record& w) { w.SetField12dAmount("75.00"); });
   page->Load();
   ui.messages.clear();
   EXPECT_EQ(page->SaveNow().outcome, SaveOutcome::Refused);
@@ -263,7 +265,8 @@ TEST_F(W2PageTest, Box12NeedsTheCodeAndTheAmountTogether) {
 TEST_F(W2PageTest, SaveReplacesTheRecordAndWritesItAtOnce) {
   AddEmployees({{"412-55-1001", "Maria", "Gonzalez"}, {"412-55-1002", "James", "Lee"}});
   page->Load();
-  doc->GetW2Forms()[0].SetExtraText1("kept");  // a column the page does not show
+  test::ChangeInMemory(*doc, doc->GetW2Forms(), 0,
+                       [](W2Record& w) { w.SetExtraText1("kept"); });  // a column the page does not show
   Type(R::Text::Wages, "48250");
   page->Edit(Box(&R::RetirementPlan), {{}, 1});
   page->EditText(Box(R::Text::Other1), "Union dues");
@@ -316,7 +319,7 @@ TEST_F(W2PageTest, AFailedWriteIsReportedAndKeptForTheNextSave) {
 
 TEST_F(W2PageTest, ResetAndClear) {
   AddEmployees({{"412-55-1001", "Maria", "Gonzalez"}});
-  doc->GetW2Forms()[0].SetWages("10");
+  test::ChangeInMemory(*doc, doc->GetW2Forms(), 0, [](W2Record& w) { w.SetWages("10"); });
   page->Load();
   Type(R::Text::Wages, "20");
   ui.answers = {Answer::No, Answer::Yes};
@@ -461,8 +464,8 @@ TEST_F(W2PageTest, HidingThePageOffersToSaveOnceItWasShown) {
 // no amounts under that employee's name and saves nothing for them.
 TEST_F(W2PageTest, AnEmployeeWithoutAW2ShowsAnEmptyFormAndSavesNothing) {
   AddEmployees({{"100-10-0001", "Ann", "Young"}, {"100-10-0002", "Bob", "Adams"}});
-  doc->GetW2Forms()[0].SetWages("999");
-  doc->GetW2Forms().pop_back();  // Bob's W-2 is missing
+  test::ChangeInMemory(*doc, doc->GetW2Forms(), 0, [](W2Record& w) { w.SetWages("999"); });
+  doc->RemoveRecord<W2Record>(doc->GetW2Forms().size() - 1);  // Bob's W-2 is missing
   page->Activate();
   EXPECT_EQ(Text(R::Text::Wages), "999.00");
   page->Next();

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "doc_edits.h"
 #include "desktop/modal_answers.h"
 #include "forms/1099/ui/form1096_view.h"
 #include "forms/1099/ui/form1099_view.h"
@@ -65,11 +66,12 @@ class FormPagesTest : public test::CompanyTest {
   void SetUp() override {
     test::QtApp();
     CompanyTest::SetUp();
-    auto& c = doc->GetCompany();
+    CompanyRecord c = doc->GetCompany();
     c.SetEmployerIdentificationNumber("36-4125798");
     c.SetCity("Springfield");
     c.SetState("IL");
     c.SetZip("62701");
+    doc->ReplaceRowInMemory(c);
   }
   void TearDown() override {
     for (auto* v : views) doc->RemoveView(v);
@@ -211,7 +213,7 @@ TEST_F(FormPagesTest, WhatAnAmountDropsIsShownAtItUntilTheNextKeyElsewhere) {
 
 TEST_F(FormPagesTest, W2PageNavigatesAndSaysWhenAnEmployeeHasNoW2) {
   AddEmployees({{"100-10-0001", "Ann", "Young"}, {"100-10-0002", "Bob", "Adams"}});
-  doc->GetW2Forms().pop_back();  // Bob's W-2 is missing
+  doc->RemoveRecord<W2Record>(doc->GetW2Forms().size() - 1);  // Bob's W-2 is missing
   auto page = Show<CW2View>();
   page->OnShown();
   EXPECT_FALSE(page->Notice()->isVisibleTo(page.get()));
@@ -307,10 +309,14 @@ TEST_F(FormPagesTest, TheCorrectedFormsButtonOffersBothPrints) {
 
 TEST_F(FormPagesTest, TheW3PageFollowsASavedW2) {
   AddEmployees({{"100-10-0001", "Ann", "Young"}, {"100-10-0002", "Bob", "Adams"}});
-  doc->GetW2Forms()[1].SetWages("250.50");
-  doc->GetW2Forms()[1].SetField12bCode("C");  // not deferred compensation
-  doc->GetW2Forms()[1].SetField12bAmount("500");
-  doc->GetCompany().FormW3RadioKindOfPayer = 6;
+  test::ChangeInMemory(*doc, doc->GetW2Forms(), 1, [](W2Record& w) {
+    w.SetWages("250.50");
+    w.SetField12bCode("C");  // not deferred compensation
+    w.SetField12bAmount("500");
+  });
+  CompanyRecord company = doc->GetCompany();
+  company.FormW3RadioKindOfPayer = 6;
+  doc->ReplaceRowInMemory(company);
   auto w3 = Show<CW3View>();
   auto w2 = Show<CW2View>();
   w2->OnShown();
@@ -335,8 +341,9 @@ TEST_F(FormPagesTest, TheW3PageFollowsASavedW2) {
 // "too large" where -2.16 was shown, and Print refuses with the reason.
 TEST_F(FormPagesTest, TheTransmittalsSayWhenATotalCannotBeHeld) {
   AddEmployees({{"100-10-0001", "Ann", "Young"}, {"100-10-0002", "Bob", "Adams"}});
-  for (auto& w : doc->GetW2Forms()) w.SetWages("92233720368547757.00");
-  doc->GetW2Forms()[0].SetFederalIncomeTaxWithdrawal("12.50");
+  for (size_t i = 0; i < doc->GetW2Forms().size(); ++i)
+    test::ChangeInMemory(*doc, doc->GetW2Forms(), i, [](W2Record& w) { w.SetWages("92233720368547757.00"); });
+  test::ChangeInMemory(*doc, doc->GetW2Forms(), 0, [](W2Record& w) { w.SetFederalIncomeTaxWithdrawal("12.50"); });
   auto w3 = Show<CW3View>();
   w3->OnShown();
   EXPECT_EQ(Shown(w3.get(), "Box1"), "too large");
@@ -350,7 +357,7 @@ TEST_F(FormPagesTest, TheTransmittalsSayWhenATotalCannotBeHeld) {
   EXPECT_TRUE(answers.texts[0].startsWith("The W-3 was not printed.\n\nThe total of box 1")) << answers.texts[0].toStdString();
 
   // Corrected on its W-2, the total is shown again.
-  doc->GetW2Forms()[1].SetWages("1");
+  test::ChangeInMemory(*doc, doc->GetW2Forms(), 1, [](W2Record& w) { w.SetWages("1"); });
   w3->OnDocumentRefresh();
   EXPECT_EQ(Shown(w3.get(), "Box1"), "92233720368547758.00");
   EXPECT_FALSE(w3->ProblemLine()->isVisibleTo(w3.get()));
@@ -382,9 +389,11 @@ TEST_F(FormPagesTest, W3AndW2PagesOfACompanyWithoutEmployees) {
 
 TEST_F(FormPagesTest, The1099PageAndThe1096Totals) {
   AddContractors({{"36-7788123", "Northside Design LLC"}, {"345-67-8901", "Daniel Reyes"}});
-  doc->GetForms1099()[1].SetRents("50.50");
-  doc->GetCompany().SetForm1096FilerName("");
-  doc->GetCompany().SetEmployerName("Acme Supply");
+  test::ChangeInMemory(*doc, doc->GetForms1099(), 1, [](Form1099Record& f) { f.SetRents("50.50"); });
+  CompanyRecord company = doc->GetCompany();
+  company.SetForm1096FilerName("");
+  company.SetEmployerName("Acme Supply");
+  doc->ReplaceRowInMemory(company);
   auto f1096 = Show<C1096View>();
   auto page = Show<C1099View>();
   page->OnShown();

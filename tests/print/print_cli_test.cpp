@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "doc_edits.h"
 #include "../forms/print_fixture.h"
 #include "../forms/worst_case.h"
 #include "pdf_support.h"
@@ -35,27 +36,20 @@ class PrintCli : public ::testing::Test {
     doc.BeginSession();
     ui.newCompany = NewCompanyEntry{name, ""};
     ASSERT_TRUE(doc.NewCompany());
-    doc.GetCompany() = test::PrintCompany();
-    doc.GetCompany().SetEmployerName(name);
-    doc.AddPendingChange({ChangeKind::Company, ChangeOp::Update, -1, 1}, false);
+    CompanyRecord company = test::PrintCompany();
+    company.SetEmployerName(name);
+    doc.ChangeRow(company);
     test::PrintPayroll payroll(n);
     const test::PrintContractors people(n);
     for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
       change(payroll.forms[i]);
-      doc.GetEmployees().push_back(payroll.employees[i]);
-      doc.AddPendingChange({ChangeKind::Employee, ChangeOp::Insert, static_cast<int32_t>(i),
-                            payroll.employees[i].EmployeeUniqueID}, false);
-      doc.GetW2Forms().push_back(payroll.forms[i]);
-      doc.AddPendingChange({ChangeKind::W2, ChangeOp::Insert, static_cast<int32_t>(i), payroll.forms[i].W2UniqueID},
-                           false);
-      doc.GetContractors().push_back(people.contractors[i]);
-      doc.AddPendingChange({ChangeKind::Contractor, ChangeOp::Insert, static_cast<int32_t>(i),
-                            people.contractors[i].ContractorUniqueID}, false);
-      doc.GetForms1099().push_back(people.forms[i]);
-      doc.AddPendingChange({ChangeKind::Form1099, ChangeOp::Insert, static_cast<int32_t>(i),
-                            people.forms[i].Form1099UniqueID}, false);
+      doc.AddRecord(payroll.employees[i]);
+      doc.AddRecord(payroll.forms[i]);
+      doc.AddRecord(people.contractors[i]);
+      Form1099Record form = people.forms[i];
+      if (n == 3 && i == 2) form.SetStateIncome2("");  // one empty box
+      doc.AddRecord(form);
     }
-    if (n == 3) doc.GetForms1099()[2].SetStateIncome2("");  // one empty box
     doc.SetModified(true);
     ASSERT_EQ(doc.SaveChanges(), 0);
   }
@@ -69,18 +63,11 @@ class PrintCli : public ::testing::Test {
     ui.newCompany = NewCompanyEntry{"Worst", ""};
     ASSERT_TRUE(doc.NewCompany());
     const test::WorstCase k = test::MakeWorstCase();
-    doc.GetCompany() = k.company;
-    doc.AddPendingChange({ChangeKind::Company, ChangeOp::Update, -1, 1}, false);
-    doc.GetEmployees() = k.employees;
-    doc.GetW2Forms() = k.w2s;
-    doc.GetContractors() = k.contractors;
-    doc.GetForms1099() = k.forms1099;
-    for (int32_t i = 0; i < 2; ++i) {
-      doc.AddPendingChange({ChangeKind::Employee, ChangeOp::Insert, i, k.employees[i].EmployeeUniqueID}, false);
-      doc.AddPendingChange({ChangeKind::W2, ChangeOp::Insert, i, k.w2s[i].W2UniqueID}, false);
-      doc.AddPendingChange({ChangeKind::Contractor, ChangeOp::Insert, i, k.contractors[i].ContractorUniqueID}, false);
-      doc.AddPendingChange({ChangeKind::Form1099, ChangeOp::Insert, i, k.forms1099[i].Form1099UniqueID}, false);
-    }
+    doc.ChangeRow(k.company);
+    test::AddRecords(doc, k.employees);
+    test::AddRecords(doc, k.w2s);
+    test::AddRecords(doc, k.contractors);
+    test::AddRecords(doc, k.forms1099);
     doc.SetModified(true);
     ASSERT_EQ(doc.SaveChanges(), 0);
   }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "doc_edits.h"
 #include "../forms/print_fixture.h"
 #include "tool_run.h"
 #include "desktop/modal_answers.h"
@@ -190,7 +191,7 @@ TEST(PayeeFilesDialog, RecipientsPasswordsFromACsvFile) {
 TEST(PayeeFilesDialog, CancelAtTheProblemsOfTheFormsWritesNoFile) {
   test::QtApp();
   PayeeDoc d(2);
-  d.doc.GetW2Forms()[0].SetField12bAmount("15.00");  // an amount without its code
+  test::EditRecord(d.doc, d.doc.GetW2Forms(), 0, [](W2Record& w) { w.SetField12bAmount("15.00"); });  // no code
   d.ui.printAnywayAnswers = {false};
   ModalAnswers answers;
   answers.Then([&](QWidget* w) {

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "doc_edits.h"
 #include "../forms/print_fixture.h"
 #include "print_doc.h"
 #include "desktop/modal_answers.h"
@@ -313,7 +314,7 @@ TEST(PrintFlow, EveryRedInkDialogPrintsAnAlignmentPageAtItsOffsets) {
 TEST(PrintFlow, Form1099QuestionsAndTheTransmittals) {
   test::QtApp();
   PrintDoc d(3);
-  d.doc.GetForms1099()[1].SetField15A("");
+  test::EditRecord(d.doc, d.doc.GetForms1099(), 1, [](Form1099Record& f) { f.SetField15A(""); });
   Sink sink;
   ModalAnswers answers;
   auto allCopyB = [](QWidget* w) {
@@ -477,10 +478,14 @@ TEST(PrintFileNames, TheDialogProposesTheLastFolderOfTheForm) {
 TEST(PrintFlow, ProblemsOfTheFormsAreAskedAboutBeforePrinting) {
   test::QtApp();
   PrintDoc d(2);
-  d.doc.GetW2Forms()[1].SetField12bAmount("40.00");  // an amount without its code
-  for (size_t i = 0; i < 2; ++i) d.doc.GetContractors()[i].SetIdentificationNumber("11-222333" + std::to_string(i + 1));
-  d.doc.GetForms1099()[0].SetPayerStateID1("");
-  d.doc.GetForms1099()[0].SetStateIncome1("300.00");
+  test::EditRecord(d.doc, d.doc.GetW2Forms(), 1, [](W2Record& w) { w.SetField12bAmount("40.00"); });  // no code
+  for (size_t i = 0; i < 2; ++i)
+    test::EditRecord(d.doc, d.doc.GetContractors(), i,
+               [i](ContractorRecord& c) { c.SetIdentificationNumber("11-222333" + std::to_string(i + 1)); });
+  test::EditRecord(d.doc, d.doc.GetForms1099(), 0, [](Form1099Record& f) {
+    f.SetPayerStateID1("");
+    f.SetStateIncome1("300.00");
+  });
   Sink sink;
   ModalAnswers answers;
   const auto allForms = [](QWidget* w) {

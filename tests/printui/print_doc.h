@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "doc_edits.h"
 #include "../forms/print_fixture.h"
 #include "store/global_doc.h"
 #include "store/settings_store.h"
@@ -20,11 +21,11 @@ struct PrintDoc {
   explicit PrintDoc(int payees) {
     const PrintPayroll payroll(payees);
     const PrintContractors people(payees);
-    doc.GetCompany() = payroll.company;
-    doc.GetEmployees() = payroll.employees;
-    doc.GetW2Forms() = payroll.forms;
-    doc.GetContractors() = people.contractors;
-    doc.GetForms1099() = people.forms;
+    doc.ChangeRow(payroll.company);
+    AddRecords(doc, payroll.employees);
+    AddRecords(doc, payroll.forms);
+    AddRecords(doc, people.contractors);
+    AddRecords(doc, people.forms);
   }
   std::vector<int> Order(size_t n) const {
     std::vector<int> order;

@@ -9,6 +9,7 @@
 
 #include <set>
 
+#include "doc_edits.h"
 #include "../forms/print_fixture.h"
 #include "desktop/modal_answers.h"
 #include "desktop/progress_cancel.h"
@@ -143,9 +144,9 @@ TEST(PrintToFile, ChangedOptionsAreStoredAtOnceAndAnUnwritableSettingsFileSaysSo
   UnwritableSettings settings;
   CGlobalDoc doc(ui, settings, dir.path());
   const test::PrintPayroll payroll(1);
-  doc.GetCompany() = payroll.company;
-  doc.GetEmployees() = payroll.employees;
-  doc.GetW2Forms() = payroll.forms;
+  doc.ChangeRow(payroll.company);
+  test::AddRecords(doc, payroll.employees);
+  test::AddRecords(doc, payroll.forms);
   const auto printW3 = [&](const char* offset) {
     test::ModalAnswers answers;
     answers.Then([offset](QWidget* w) {

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTableWidget>
 
+#include "doc_edits.h"
 #include "../forms/print_fixture.h"
 #include "forms/print/recording_canvas.h"
 #include "tool_run.h"
@@ -36,16 +37,9 @@ class W2cPageTest : public ::testing::Test {
     ui.newCompany = NewCompanyEntry{"Acme", ""};
     ASSERT_TRUE(doc.NewCompany());
     const test::PrintPayroll payroll(2);
-    doc.GetCompany() = payroll.company;
-    doc.AddPendingChange({ChangeKind::Company, ChangeOp::Update, -1, 1}, false);
-    for (size_t i = 0; i < 2; ++i) {
-      doc.GetEmployees().push_back(payroll.employees[i]);
-      doc.AddPendingChange({ChangeKind::Employee, ChangeOp::Insert, static_cast<int32_t>(i),
-                            payroll.employees[i].EmployeeUniqueID}, false);
-      doc.GetW2Forms().push_back(payroll.forms[i]);
-      doc.AddPendingChange({ChangeKind::W2, ChangeOp::Insert, static_cast<int32_t>(i), payroll.forms[i].W2UniqueID},
-                           false);
-    }
+    doc.ChangeRow(payroll.company);
+    test::AddRecords(doc, payroll.employees);
+    test::AddRecords(doc, payroll.forms);
     doc.SetModified(true);
     ASSERT_EQ(doc.SaveChanges(), 0);
     page = std::make_unique<CW2cView>(doc, ui, nullptr);
@@ -194,8 +188,8 @@ TEST_F(W2cPageTest, TheChecksOfTheCorrectColumnAreShownAndAskedBeforePrinting) {
   ui.rowAnswers.push_back({true, 0, 2, true});
   page->OnNew();
   page->Boxes()->item(BoxRow("4"), 1)->setText("10.00");
-  doc.GetW2Forms()[0].SetSocialSecurityTaxWithheld("7000.00");  // above the 2007 cap
-  doc.AddPendingChange({ChangeKind::W2, ChangeOp::Update, 0, doc.GetW2Forms()[0].W2UniqueID}, false);
+  test::EditRecord(doc, doc.GetW2Forms(), 0,
+                   [](W2Record& w) { w.SetSocialSecurityTaxWithheld("7000.00"); });  // above the 2007 cap
   doc.SetModified(true);
   ASSERT_EQ(doc.SaveChanges(), 0);
   page->OnShown();
@@ -212,8 +206,7 @@ TEST_F(W2cPageTest, TheChecksOfTheCorrectColumnAreShownAndAskedBeforePrinting) {
 // goes to the SSA and prints the reissued statement.
 TEST_F(W2cPageTest, AnAddressChangeOffersTheReissuedStatement) {
   ASSERT_EQ(RecordAsFiled(doc, FiledFamily::W2, "2008-02-15").code, 0);
-  doc.GetEmployees()[0].SetAddress1("12 New Road");
-  doc.AddPendingChange({ChangeKind::Employee, ChangeOp::Update, 0, doc.GetEmployees()[0].EmployeeUniqueID}, false);
+  test::EditRecord(doc, doc.GetEmployees(), 0, [](EmployeeRecord& e) { e.SetAddress1("12 New Road"); });
   doc.SetModified(true);
   ASSERT_EQ(doc.SaveChanges(), 0);
   page->OnShown();

@@ -20,9 +20,7 @@ class CompanySetupTest : public CompanyTest {
  protected:
   // Stores the record as the file's company row, as an earlier Update would.
   void StoreCompany(const CompanyRecord& record) {
-    doc->GetCompany() = record;
-    doc->SetModified(true);
-    ASSERT_EQ(doc->AddPendingChange({ChangeKind::Company, ChangeOp::Update, -1, -1}, true), 0);
+    ASSERT_EQ(doc->ChangeRow(record, ChangeOp::Update, true), 0);
   }
   FieldValue& Value(PageValues& values, TextMember<R> member) { return values[CompanyFieldIndex(member)]; }
   FieldValue& Value(PageValues& values, int32_t R::*member) { return values[CompanyFieldIndex(member)]; }

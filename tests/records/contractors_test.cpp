@@ -1,5 +1,6 @@
 // Contractors: the name rule, the checks of a new contractor, adding with its
 // 1099-MISC, modifying (older records converted), deleting with its form.
+#include "doc_edits.h"
 #include "records/contractors.h"
 
 #include <gtest/gtest.h>
@@ -156,7 +157,7 @@ TEST_F(ContractorsTest, ANumberTypedWithSpacesIsTheNumber) {
 TEST_F(ContractorsTest, TheImportAddsWithoutSavingAndFormIdsFollowTheLargest) {
   AddThree();
   // Forms 1..3 exist; make the largest 9 so the next is 10 although 4..8 are free.
-  doc->GetForms1099()[1].Form1099UniqueID = 9;
+  test::ChangeInMemory(*doc, doc->GetForms1099(), 1, [](Form1099Record& f) { f.Form1099UniqueID = 9; });
   Form1099Record imported;
   imported.SetRents("250.00");
   imported.Form1099UniqueID = 1;  // replaced

@@ -106,15 +106,17 @@ TEST_F(EmployeesTest, NewIdIsTheLargestPlusOne) {
       {{3}, {}, 4, 1},
   };
   for (const auto& c : cases) {
-    doc->GetEmployees().clear();
-    doc->GetW2Forms().clear();
+    while (!doc->GetEmployees().empty()) doc->RemoveRecord<EmployeeRecord>(0);
+    while (!doc->GetW2Forms().empty()) doc->RemoveRecord<W2Record>(0);
     for (int32_t id : c.employeeIds) {
-      doc->GetEmployees().push_back(Employee("000-00-000" + std::to_string(id), "F", "L"));
-      doc->GetEmployees().back().EmployeeUniqueID = id;
+      EmployeeRecord employee = Employee("000-00-000" + std::to_string(id), "F", "L");
+      employee.EmployeeUniqueID = id;
+      doc->AddRecord(employee);
     }
     for (int32_t id : c.w2Ids) {
-      doc->GetW2Forms().push_back(W2Record{});
-      doc->GetW2Forms().back().W2UniqueID = id;
+      W2Record form;
+      form.W2UniqueID = id;
+      doc->AddRecord(form);
     }
     const auto result = AddEmployee(*doc, ui, Employee("555-99-9999", "New", "Hire"), false, true, false);
     ASSERT_TRUE(result.Done());
@@ -266,7 +268,9 @@ TEST_F(EmployeesTest, ModifyRefusesANewNumberThatIsNeverIssued) {
             "Please fill in the 'Employee's social security number' Field");
 
   // An employee of an older file with a number that is never issued.
-  doc->GetEmployees()[1].SetSocialSecurityNumber("900-12-4410");
+  EmployeeRecord older = doc->GetEmployees()[1];
+  older.SetSocialSecurityNumber("900-12-4410");
+  doc->ReplaceInMemory(1, older);
   edited = doc->GetEmployees()[1];
   edited.SetCity("Peoria");
   EXPECT_EQ(ModifiedEmployeeFieldProblem(doc->GetEmployees()[1], edited), std::nullopt);

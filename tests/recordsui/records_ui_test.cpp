@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTableView>
 
+#include "doc_edits.h"
 #include "desktop/modal_answers.h"
 #include "kit/ui/masked_edit.h"
 #include "qt_app.h"
@@ -122,12 +123,13 @@ class PagesTest : public test::CompanyTest {
 // ---- company setup ------------------------------------------------------------------
 
 TEST_F(PagesTest, CompanyPageShowsTheRecordOnItsThreeTabs) {
-  auto& company = doc->GetCompany();
+  CompanyRecord company = doc->GetCompany();
   company.SetCity("Springfield");
   company.SetState("IL");
   company.SetZip("62701-1234");
   company.FormW3RadioKindOfPayer = 4;
   company.Form1096CheckIsThisYourFinalReturn = 1;
+  doc->ReplaceRowInMemory(company);
   auto page = Show<CCompanyView>();
   auto* sheet = page->Sheet();
   ASSERT_EQ(sheet->count(), 3);
@@ -235,9 +237,11 @@ TEST_F(PagesTest, UpdateRefusesAnEmptyEmployerNameAndNoLeavesAllAsItWas) {
 }
 
 TEST_F(PagesTest, ClearThenResetAskFirstAndActOnThePagesOnly) {
-  doc->GetCompany().SetState("IL");
-  doc->GetCompany().FormW3RadioKindOfPayer = 3;
-  doc->GetCompany().Form1096CheckIsThisYourFinalReturn = 1;
+  CompanyRecord company = doc->GetCompany();
+  company.SetState("IL");
+  company.FormW3RadioKindOfPayer = 3;
+  company.Form1096CheckIsThisYourFinalReturn = 1;
+  doc->ReplaceRowInMemory(company);
   auto page = Show<CCompanyView>();
   auto* sheet = page->Sheet();
 
@@ -422,9 +426,10 @@ TEST_F(PagesTest, SelectionFollowsTheRecord) {
   SelectRow(list, 0);
   EXPECT_EQ(selectedName(), "Maria");
   doc->ResetContents();
-  doc->GetEmployees().push_back(EmployeeRecord{});
-  doc->GetEmployees().back().EmployeeUniqueID = 1;
-  doc->GetEmployees().back().SetFirstName("Other");
+  EmployeeRecord other;
+  other.EmployeeUniqueID = 1;
+  other.SetFirstName("Other");
+  doc->AddRecord(other);
   doc->RefreshAllViews();
   EXPECT_EQ(RowCount(list), 1);
   EXPECT_EQ(selectedName(), "");
@@ -675,9 +680,10 @@ TEST_F(PagesTest, SearchFindsByNameAndNumberAsOneTypes) {
   // Another company starts unsearched.
   doc->ResetContents();
   EXPECT_TRUE(search->text().isEmpty());
-  doc->GetEmployees().push_back(EmployeeRecord{});
-  doc->GetEmployees().back().EmployeeUniqueID = 1;
-  doc->GetEmployees().back().SetFirstName("Other");
+  EmployeeRecord other;
+  other.EmployeeUniqueID = 1;
+  other.SetFirstName("Other");
+  doc->AddRecord(other);
   doc->RefreshAllViews();
   EXPECT_EQ(Column(list, 0), QStringList{"Other"});
 }
@@ -714,10 +720,11 @@ TEST_F(PagesTest, ContractorsAddRefuseModifyAndDeleteThroughThePage) {
   EXPECT_EQ(StoredContractors().size(), 1u);
 
   // A record from an older file: shown and opened through its composed name.
-  auto& older = doc->GetContractors()[0];
-  older.SetFirstName("Pat");
-  older.SetMiddleName("Q");
-  older.SetLastName("Long");
+  test::ChangeInMemory(*doc, doc->GetContractors(), 0, [](ContractorRecord& older) {
+    older.SetFirstName("Pat");
+    older.SetMiddleName("Q");
+    older.SetLastName("Long");
+  });
   doc->RefreshAllViews();
   EXPECT_EQ(Column(list, 0), QStringList{"Pat Q Long"});
   answers.Then([](QWidget* w) {

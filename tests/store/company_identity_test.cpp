@@ -128,7 +128,9 @@ TEST_F(IdentityTest, NoNameEqualsAnotherCompanysWithoutRegardToCase) {
   // Beta's employer name becomes "ACME": at close Beta keeps its file.
   {
     auto doc = Open("Beta");
-    doc->GetCompany().SetEmployerName("ACME");
+    CompanyRecord company = doc->GetCompany();
+    company.SetEmployerName("ACME");
+    doc->ReplaceRowInMemory(company);
     doc->SetWindowTitle("ACME");
     doc->OnCloseDocument();
   }
@@ -153,7 +155,9 @@ TEST_F(IdentityTest, DeleteNeverRemovesTheOpenCompany) {
     std::unique_ptr<CGlobalDoc> doc;
     if (std::string_view(how) == "renamed in memory") {
       doc = Open("Acme");
-      doc->GetCompany().SetEmployerName("Acme West");
+      CompanyRecord company = doc->GetCompany();
+      company.SetEmployerName("Acme West");
+      doc->ReplaceRowInMemory(company);
       doc->SetWindowTitle("Acme West");
     } else {
       doc = Open("Sample Company");
@@ -174,11 +178,9 @@ TEST_F(IdentityTest, ASaveNeverMakesACompanyFile) {
   Make("Acme");
   auto doc = Open("Acme");
   fs::rename(dir / "Acme.qdt", dir / "Elsewhere.qdt");  // the file went away under the program
-  auto& list = doc->GetEmployees();
-  list.push_back(EmployeeRecord{});
-  list.back().EmployeeUniqueID = 1;
-  doc->SetModified(true);
-  EXPECT_EQ(doc->AddPendingChange({ChangeKind::Employee, ChangeOp::Insert, 0, 1}, true), SQLITE_CANTOPEN);
+  EmployeeRecord employee;
+  employee.EmployeeUniqueID = 1;
+  EXPECT_EQ(doc->AddRecord(employee, true), SQLITE_CANTOPEN);
   EXPECT_FALSE(fs::exists(dir / "Acme.qdt"));
   EXPECT_TRUE(doc->IsModified());
 

@@ -28,9 +28,9 @@ void MakeCompany(const fs::path& folder, const std::string& name) {
   doc.BeginSession();
   ui.newCompany = NewCompanyEntry{name, ""};
   ASSERT_TRUE(doc.NewCompany());
-  doc.GetCompany().SetEmployerIdentificationNumber("36-1234567");
-  doc.SetModified(true);
-  ASSERT_EQ(doc.AddPendingChange({ChangeKind::Company, ChangeOp::Update, -1, 1}, true), 0);
+  CompanyRecord company = doc.GetCompany();
+  company.SetEmployerIdentificationNumber("36-1234567");
+  ASSERT_EQ(doc.ChangeRow(company, ChangeOp::Update, true), 0);
   for (const char* ssn : {"412-55-1001", "412-55-1002"}) {
     EmployeeRecord e;
     e.SetSocialSecurityNumber(ssn);

@@ -39,16 +39,12 @@ class DocTest : public ::testing::Test {
     EXPECT_TRUE(doc->OnNewDocument()) << (ui.messages.empty() ? "" : ui.messages.back());
     return doc;
   }
-  EmployeeRecord& AddEmployee(CGlobalDoc& doc, const std::string& last, bool saveNow) {
-    auto& list = doc.GetEmployees();
+  const EmployeeRecord& AddEmployee(CGlobalDoc& doc, const std::string& last, bool saveNow) {
     EmployeeRecord e;
-    e.EmployeeUniqueID = NextUniqueId(list, &EmployeeRecord::EmployeeUniqueID);
+    e.EmployeeUniqueID = NextUniqueId(doc.GetEmployees(), &EmployeeRecord::EmployeeUniqueID);
     e.SetLastName(last);
-    list.push_back(e);
-    doc.SetModified(true);
-    doc.AddPendingChange({ChangeKind::Employee, ChangeOp::Insert, int32_t(list.size() - 1), e.EmployeeUniqueID},
-                         saveNow);
-    return list.back();
+    doc.AddRecord(e, saveNow);
+    return doc.GetEmployees().back();
   }
   std::vector<EmployeeRecord> StoredEmployees(const std::string& company) {
     CompanyDatabase db;
@@ -205,9 +201,9 @@ TEST_F(DocTest, SaveWritesTheJournalInOneTransaction) {
   EXPECT_EQ(stored[1].LastName(), "Two");
 
   // An update writes the record as it is in memory.
-  doc->GetEmployees()[0].SetFirstName("Changed");
-  doc->SetModified(true);
-  EXPECT_EQ(doc->AddPendingChange({ChangeKind::Employee, ChangeOp::Update, 0, 1}, true), 0);
+  EmployeeRecord changed = doc->GetEmployees()[0];
+  changed.SetFirstName("Changed");
+  EXPECT_EQ(doc->UpdateRecord(0, changed, true), 0);
   EXPECT_EQ(StoredEmployees("Sample Company")[0].FirstName(), "Changed");
 }
 
@@ -220,10 +216,9 @@ TEST_F(DocTest, FailedSaveRollsBackAndKeepsTheJournal) {
     ASSERT_EQ(db.Execute("CREATE TRIGGER NoW2 BEFORE INSERT ON W2 BEGIN SELECT RAISE(ABORT, 'refused'); END"), 0);
   }
   AddEmployee(*doc, "Pending", false);
-  auto& forms = doc->GetW2Forms();
-  forms.push_back(W2Record{});
-  forms.back().W2UniqueID = 1;
-  doc->AddPendingChange({ChangeKind::W2, ChangeOp::Insert, 0, 1}, false);
+  W2Record form;
+  form.W2UniqueID = 1;
+  doc->AddRecord(form);
   const auto journal = doc->Journal();
 
   EXPECT_NE(doc->SaveChanges(), 0);
@@ -278,10 +273,8 @@ TEST(Journal, Compaction) {
 
 TEST_F(DocTest, InsertThenDeleteBeforeSavingWritesNothing) {
   auto doc = Start();
-  auto& e = AddEmployee(*doc, "Brief", false);
-  const int32_t id = e.EmployeeUniqueID;
-  doc->GetEmployees().pop_back();
-  doc->AddPendingChange({ChangeKind::Employee, ChangeOp::Delete, 0, id}, false);
+  AddEmployee(*doc, "Brief", false);
+  doc->RemoveRecord<EmployeeRecord>(doc->GetEmployees().size() - 1);
   const auto before = ReadBytes(dir / "Sample Company.qdt");
   EXPECT_EQ(doc->SaveChanges(), 0);
   EXPECT_EQ(ReadBytes(dir / "Sample Company.qdt"), before);
@@ -347,7 +340,9 @@ TEST_F(DocTest, DeletingTwiceKeepsTheNewerDeletedFile) {
 TEST_F(DocTest, RenamedCompanyTakesItsNewNameAtClose) {
   settings.WriteText(kLastActiveKey, "Value", "Acme");
   auto doc = Start();
-  doc->GetCompany().SetEmployerName("Acme West");
+  CompanyRecord company = doc->GetCompany();
+  company.SetEmployerName("Acme West");
+  doc->ReplaceRowInMemory(company);
   doc->SetWindowTitle("Acme West");
   EXPECT_EQ(ui.title, "Acme West - Formet (2007)");
   AddEmployee(*doc, "Saved", true);
@@ -382,7 +377,9 @@ TEST_F(DocTest, ResetAndRefreshReachRegisteredViews) {
   auto doc = Start();
   doc->AddView(&view);
   AddEmployee(*doc, "X", false);
-  doc->GetForm1096().SetExtraText1("kept");
+  Form1096Record form1096 = doc->GetForm1096();
+  form1096.SetExtraText1("kept");
+  doc->ReplaceRowInMemory(form1096);
   doc->ResetContents();
   EXPECT_EQ(view.reset, 1);
   EXPECT_TRUE(doc->GetEmployees().empty());

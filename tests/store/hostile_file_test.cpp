@@ -56,12 +56,10 @@ class HostileFileTest : public ::testing::Test {
     maker.BeginSession();
     makeUi.newCompany = NewCompanyEntry{"Other", ""};
     ASSERT_TRUE(maker.NewCompany());
-    auto& list = maker.GetEmployees();
-    list.push_back(EmployeeRecord{});
-    list.back().EmployeeUniqueID = 1;
-    list.back().SetLastName("Keeps");
-    maker.SetModified(true);
-    ASSERT_EQ(maker.AddPendingChange({ChangeKind::Employee, ChangeOp::Insert, 0, 1}, true), 0);
+    EmployeeRecord employee;
+    employee.EmployeeUniqueID = 1;
+    employee.SetLastName("Keeps");
+    ASSERT_EQ(maker.AddRecord(employee, true), 0);
   }
 
   // The SQL that an attack carries: leave the conversion's transaction,

@@ -225,15 +225,9 @@ TEST_F(LockTest, ALockFileRemovedOrReplacedWhileHeldLetsNoSecondProgramIn) {
     EXPECT_TRUE(StateOf(Company()) == before);
   }
   // The program that holds the company still saves.
-  auto& employees = doc->GetEmployees();
   EmployeeRecord added;
-  added.EmployeeUniqueID = NextUniqueId(employees, &EmployeeRecord::EmployeeUniqueID);
-  employees.push_back(added);
-  doc->SetModified(true);
-  EXPECT_EQ(doc->AddPendingChange({ChangeKind::Employee, ChangeOp::Insert,
-                                   static_cast<int32_t>(employees.size() - 1), added.EmployeeUniqueID},
-                                  true),
-            0);
+  added.EmployeeUniqueID = NextUniqueId(doc->GetEmployees(), &EmployeeRecord::EmployeeUniqueID);
+  EXPECT_EQ(doc->AddRecord(added, true), 0);
   doc->OnCloseDocument();
   // Once it has let go, the company is free again.
   EXPECT_EQ(test::RunCliProgram(dir.path(), add).code, 0);

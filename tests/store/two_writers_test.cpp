@@ -143,11 +143,9 @@ TEST_F(TwoWritersTest, ABusyEngineIsWaitedFor) {
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   });
-  auto& list = doc->GetEmployees();
-  list.push_back(EmployeeRecord{});
-  list.back().EmployeeUniqueID = 1;
-  doc->SetModified(true);
-  const int rc = doc->AddPendingChange({ChangeKind::Employee, ChangeOp::Insert, 0, 1}, true);
+  EmployeeRecord employee;
+  employee.EmployeeUniqueID = 1;
+  const int rc = doc->AddRecord(employee, true);
   release.join();
   sqlite3_close(other);
   EXPECT_EQ(rc, 0);
