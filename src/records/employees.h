@@ -10,6 +10,7 @@
 
 #include "records/change_result.h"
 #include "records/field_table.h"
+#include "records/payee_family.h"
 #include "records/payee_list.h"
 #include "store/records.h"
 
@@ -115,5 +116,9 @@ std::vector<ListRow> EmployeeListRows(const std::vector<EmployeeRecord>& employe
 // The list over the document's employees as they stand; its search finds
 // names and social security numbers.
 std::unique_ptr<PayeeListSource> EmployeeList(CGlobalDoc& doc);
+
+// The family of employees and their W-2s.
+using EmployeeFamily = PayeeFamily<EmployeeRecord, W2Record, W2ListObserver>;
+extern const EmployeeFamily kEmployeeFamily;
 
 }  // namespace formet
