@@ -99,6 +99,14 @@ std::string EmployeeFullName(const EmployeeRecord& record) {
   return name;
 }
 
+std::string EmployeeCommandName(const EmployeeRecord& record) {
+  std::string name = record.FirstName();
+  if (!record.MiddleName().empty()) name += " " + record.MiddleName();
+  name += " " + record.LastName();
+  if (!record.Suffix().empty()) name += " " + record.Suffix();
+  return name;
+}
+
 std::string EmployeeDisplayName(const EmployeeRecord& record) {
   std::string name = EmployeeFullName(record);
   if (!record.SocialSecurityNumber().empty()) name += (name.empty() ? "(" : " (") + record.SocialSecurityNumber() + ")";
@@ -188,6 +196,9 @@ const EmployeeFamily kEmployeeFamily{
     .formId = &W2Record::W2UniqueID,
     .formPayee = &W2Record::EmployeeUniqueID,
     .number = R::Text::SocialSecurityNumber,
+    .numberMask = "###-##-####",
+    .payeeWord = "employee",
+    .formName = "W-2",
     .trimNumber = false,
     .payees = [](const CGlobalDoc& doc) -> const std::vector<EmployeeRecord>& { return doc.GetEmployees(); },
     .forms = [](const CGlobalDoc& doc) -> const std::vector<W2Record>& { return doc.GetW2Forms(); },

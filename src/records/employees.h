@@ -50,6 +50,10 @@ std::string EmployeeDisplayName(const EmployeeRecord& record);
 // "First Middle Last Suffix", the parts the employee has, one space apart:
 // the name as the forms print it and the files' reports name it.
 std::string EmployeeFullName(const EmployeeRecord& record);
+// "First Middle Last Suffix" with the first and last name always there,
+// even empty (a space still stands between them), the middle name and
+// suffix only when given: the employee as the command line names it.
+std::string EmployeeCommandName(const EmployeeRecord& record);
 
 // ---- rules offered to other parts -----------------------------------------------
 

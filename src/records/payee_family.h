@@ -27,6 +27,9 @@ struct PayeeFamily {
   int32_t F::*formId;
   int32_t F::*formPayee;  // the payee the form belongs to
   TextMember<P> number;   // the identifying number a payee is known by
+  std::string_view numberMask;  // how the number is typed ("###-##-####"), or none
+  const char* payeeWord;         // "employee"
+  const char* formName;          // "W-2"
   bool trimNumber;        // the number is stored without blanks around it
   const std::vector<P>& (*payees)(const CGlobalDoc&);
   const std::vector<F>& (*forms)(const CGlobalDoc&);
