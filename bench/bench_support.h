@@ -91,4 +91,63 @@ inline std::string InsertEmployeeSql() {
 }
 inline std::string InsertW2Sql() { return "INSERT INTO W2 VALUES(" + Placeholders(52) + ")"; }
 
+// The big company the store and payee page benchmarks fill: payee `id`
+// and its form, the same at every size so that figures stay comparable.
+inline EmployeeRecord MakeEmployee(int id) {
+  EmployeeRecord e;
+  e.EmployeeUniqueID = id;
+  e.SetSocialSecurityNumber("412-55-" + std::to_string(1000 + id % 9000));
+  e.SetFirstName("First" + std::to_string(id));
+  e.SetMiddleName("Q");
+  e.SetLastName("O'Last" + std::to_string(id));
+  e.SetAddress1(std::to_string(id) + " Main Street");
+  e.SetCity("Springfield");
+  e.SetState("IL");
+  e.SetZip("62701-1234");
+  return e;
+}
+
+inline W2Record MakeW2(int id) {
+  W2Record w;
+  w.W2UniqueID = id;
+  w.EmployeeUniqueID = id;
+  w.SetStateWages1("48250.00");
+  w.SetMedicareWages(w.StateWages1());
+  w.SetSocialSecurityWages(w.StateWages1());
+  w.SetWages(w.StateWages1());
+  w.SetFederalIncomeTaxWithdrawal("5120.00");
+  w.SetSocialSecurityTaxWithheld("2991.50");
+  w.SetMedicareTaxWithheld("699.63");
+  w.SetField12aCode("D");
+  w.SetField12aAmount("2400.00");
+  w.SetState1("IL");
+  w.SetStateID1("4125-7980");
+  w.SetStateIncomTax1("1447.50");
+  w.RetirementPlan = 1;
+  return w;
+}
+
+inline ContractorRecord MakeContractor(int id) {
+  ContractorRecord c;
+  c.ContractorUniqueID = id;
+  c.SetIdentificationNumber("36-" + std::to_string(1000000 + id));
+  c.SetNameLine1("Contractor " + std::to_string(id) + " LLC");
+  c.SetAddress1(std::to_string(id) + " Grand Ave");
+  c.SetCity("Springfield");
+  c.SetState("IL");
+  c.SetZip("62702");
+  c.SetAccountNumber("AC-" + std::to_string(id));
+  return c;
+}
+
+inline Form1099Record MakeForm1099(int id) {
+  Form1099Record f;
+  f.Form1099UniqueID = id;
+  f.ContractorUniqueID = id;
+  f.SetNonemployeeCompensation("12500.00");
+  f.SetFederalIncomeTaxWithheld("0.00");
+  f.SetPayerStateID1("4125-7980");
+  return f;
+}
+
 }  // namespace formet::bench

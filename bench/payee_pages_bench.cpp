@@ -31,33 +31,6 @@ using namespace formet;
 
 namespace {
 
-EmployeeRecord Employee(int id) {
-  EmployeeRecord e;
-  e.EmployeeUniqueID = id;
-  e.SetSocialSecurityNumber("412-55-" + std::to_string(1000 + id % 9000));
-  e.SetFirstName("First" + std::to_string(id));
-  e.SetMiddleName("Q");
-  e.SetLastName("O'Last" + std::to_string(id));
-  e.SetAddress1(std::to_string(id) + " Main Street");
-  e.SetCity("Springfield");
-  e.SetState("IL");
-  e.SetZip("62701-1234");
-  return e;
-}
-
-ContractorRecord Contractor(int id) {
-  ContractorRecord c;
-  c.ContractorUniqueID = id;
-  c.SetIdentificationNumber("36-" + std::to_string(1000000 + id));
-  c.SetNameLine1("Contractor " + std::to_string(id) + " LLC");
-  c.SetAddress1(std::to_string(id) + " Grand Ave");
-  c.SetCity("Springfield");
-  c.SetState("IL");
-  c.SetZip("62702");
-  c.SetAccountNumber("AC-" + std::to_string(id));
-  return c;
-}
-
 double Seconds(QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e9; }
 
 // The lists as the pages once showed them.
@@ -90,8 +63,8 @@ int main(int argc, char** argv) {
   const auto folder = std::filesystem::temp_directory_path() / "payee_pages_bench";
   std::filesystem::create_directories(folder);
   CGlobalDoc doc(ui, settings, folder);
-  for (int i = 1; i <= employees; ++i) doc.AddRecord(Employee(i));
-  for (int i = 1; i <= contractors; ++i) doc.AddRecord(Contractor(i));
+  for (int i = 1; i <= employees; ++i) doc.AddRecord(bench::MakeEmployee(i));
+  for (int i = 1; i <= contractors; ++i) doc.AddRecord(bench::MakeContractor(i));
   const long records = bench::StatusKb("VmRSS");
   bench::ResetPeak();
 

@@ -50,4 +50,25 @@ bool LoadCompany(CGlobalDoc& doc, CommandLineUi& ui, const std::string& utf8Name
 // cannot be written at all.
 std::string CommandSaveFailure(const CGlobalDoc& doc, int code);
 
+// One word of a command's options: "--name" or "--name=value".
+struct OptionWord {
+  std::string name;
+  std::optional<std::string> value;  // given after '='
+};
+// The option a word names, or none when it does not start with "--".
+inline std::optional<OptionWord> ReadOptionWord(const std::string& word) {
+  if (word.rfind("--", 0) != 0) return std::nullopt;
+  const size_t eq = word.find('=');
+  if (eq == std::string::npos) return OptionWord{word.substr(2), std::nullopt};
+  return OptionWord{word.substr(2, eq - 2), word.substr(eq + 1)};
+}
+// The option's value: the one after '=', else the next word (which `i`
+// then passes); none when the option is the last word.
+inline std::optional<std::string> OptionValue(const OptionWord& option, const std::vector<std::string>& args,
+                                              size_t& i) {
+  if (option.value) return option.value;
+  if (i + 1 < args.size()) return args[++i];
+  return std::nullopt;
+}
+
 }  // namespace formet::cli

@@ -14,7 +14,8 @@ std::optional<Parsed> ParseWords(const std::string& command, const std::vector<s
   bool haveCompany = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
-    if (word.rfind("--", 0) != 0) {
+    const auto option = ReadOptionWord(word);
+    if (!option) {
       if (haveCompany) {
         err << "formet-cli: " << command << " takes one company name; \"" << PrintableUtf8(word)
             << "\" is one too many\n";
@@ -24,8 +25,7 @@ std::optional<Parsed> ParseWords(const std::string& command, const std::vector<s
       haveCompany = true;
       continue;
     }
-    const size_t eq = word.find('=');
-    std::string name = word.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+    std::string name = option->name;
     int kind = kindOf(name);
     bool negated = false;
     if (kind < 0 && name.size() > 3 && name.compare(0, 3, "no-") == 0) {
@@ -46,14 +46,12 @@ std::optional<Parsed> ParseWords(const std::string& command, const std::vector<s
       return std::nullopt;
     }
     if (kind != 0) {
-      if (eq != std::string::npos) {
+      if (option->value) {
         err << "formet-cli: --" << name << " takes no value\n";
         return std::nullopt;
       }
-    } else if (eq != std::string::npos) {
-      value = word.substr(eq + 1);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
+    } else if (auto given = OptionValue(*option, args, i)) {
+      value = std::move(*given);
     } else {
       err << "formet-cli: --" << name << " needs a value\n";
       return std::nullopt;

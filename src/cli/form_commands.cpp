@@ -14,6 +14,7 @@
 #include "forms/w2/w2_page_rules.h"
 #include "forms/w2/w3_totals.h"
 #include "records/contractors.h"
+#include "records/employees.h"
 #include "records/identifying_numbers.h"
 #include "store/global_doc.h"
 #include "store/text_codec.h"
@@ -148,7 +149,8 @@ std::optional<SetArguments> ParseSetArguments(const std::string& command, const 
   bool haveCompany = false, havePayee = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
-    if (word.rfind("--", 0) != 0) {
+    const auto option = ReadOptionWord(word);
+    if (!option) {
       if (haveCompany) {
         err << "formet-cli: " << command << " takes one company name; \"" << word << "\" is one too many\n";
         return std::nullopt;
@@ -157,21 +159,17 @@ std::optional<SetArguments> ParseSetArguments(const std::string& command, const 
       haveCompany = true;
       continue;
     }
-    const size_t eq = word.find('=');
-    const std::string name = word.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+    const std::string& name = option->name;
     if (name != payeeOption && name != "box") {
       err << "formet-cli: " << command << " has no option --" << name << "\n";
       return std::nullopt;
     }
-    std::string value;
-    if (eq != std::string::npos) {
-      value = word.substr(eq + 1);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
+    const auto given = OptionValue(*option, args, i);
+    if (!given) {
       err << "formet-cli: --" << name << " needs a value\n";
       return std::nullopt;
     }
+    const std::string& value = *given;
     if (name == payeeOption) {
       if (havePayee) {
         err << "formet-cli: --" << name << " is given twice\n";
@@ -298,28 +296,42 @@ std::optional<int> FindPayee(const std::vector<Payee>& payees, TextMember<Payee>
   return std::nullopt;
 }
 
+// What set-w2 and set-1099 add to their form family: the option naming the
+// payee, the boxes, and the payee's name as the report gives it.
+template <class Fam>
+struct SetCommand {
+  const Fam& family;
+  const char* payeeOption;
+  FormTable table;
+  std::string (*nameOf)(const typename Fam::Payee&);
+};
+
 // set-w2 and set-1099: as if the user showed the payee's form, typed each
 // given box in box order and left it, then pressed Save.
-template <class Rules, class Payee>
-int SetForm(CGlobalDoc& doc, CommandLineUi& ui, const std::string& command, const char* payeeOption,
-            const FormTable& table, const std::vector<std::string>& args, const std::vector<Payee>& (CGlobalDoc::*payees)() const,
-            TextMember<Payee> number, std::string_view mask, const char* formName,
-            std::string (*nameOf)(const Payee&), std::ostream& out, std::ostream& err) {
-  const auto parsed = ParseSetArguments(command, payeeOption, table, args, err);
+template <class Rules, class Fam>
+int SetForm(CGlobalDoc& doc, CommandLineUi& ui, const std::string& command, const SetCommand<Fam>& set,
+            const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  using Payee = typename Fam::Payee;
+  const Fam& fam = set.family;
+  const FormTable& table = set.table;
+  const TextMember<Payee> number = fam.number;
+  const std::string_view mask = fam.numberMask;
+  const char* formName = fam.formName;
+  const auto parsed = ParseSetArguments(command, set.payeeOption, table, args, err);
   if (!parsed) return 2;
   const auto given = FromCommandLine(parsed->payee, err);
   if (!given) return 1;
   if (!LoadCompany(doc, ui, parsed->company, err)) return 1;
-  const auto position = FindPayee((doc.*payees)(), number, *given, mask);
+  const auto position = FindPayee(fam.payees(doc), number, *given, mask);
   if (!position) {
-    err << "formet-cli: " << Win1252ToUtf8(doc.CompanyName()) << " has no " << (mask.empty() ? "contractor" : "employee")
+    err << "formet-cli: " << Win1252ToUtf8(doc.CompanyName()) << " has no " << fam.payeeWord
         << " with the number " << parsed->payee << "\n";
     return 1;
   }
   Rules rules(doc, ui);
   rules.GoTo(*position);
-  const Payee& payee = (doc.*payees)()[static_cast<size_t>(*position)];
-  const std::string who = nameOf(payee) + " (" + std::string(number.In(payee)) + ")";
+  const Payee& payee = fam.payees(doc)[static_cast<size_t>(*position)];
+  const std::string who = set.nameOf(payee) + " (" + std::string(number.In(payee)) + ")";
   if (!rules.HasForm()) {
     err << "formet-cli: " << Win1252ToUtf8(rules.FormNotice()) << "\n";
     return 1;
@@ -343,14 +355,6 @@ int SetForm(CGlobalDoc& doc, CommandLineUi& ui, const std::string& command, cons
       return 0;
     default: return 1;
   }
-}
-
-std::string EmployeeName(const EmployeeRecord& e) {
-  std::string name = e.FirstName();
-  if (!e.MiddleName().empty()) name += " " + e.MiddleName();
-  name += " " + e.LastName();
-  if (!e.Suffix().empty()) name += " " + e.Suffix();
-  return name;
 }
 
 std::string ContractorName(const ContractorRecord& c) {
@@ -437,15 +441,15 @@ bool IsFormCommand(const std::string& command) {
 int RunFormCommand(CGlobalDoc& doc, CommandLineUi& ui, const std::string& command,
                    const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (command == kSetW2) {
-    return SetForm<W2PageRules, EmployeeRecord>(doc, ui, command, "ssn", W2Table(), args, &CGlobalDoc::GetEmployees,
-                                                EmployeeRecord::Text::SocialSecurityNumber, "###-##-####", "W-2",
-                                                &EmployeeName, out, err);
+    return SetForm<W2PageRules>(doc, ui, command, SetCommand<EmployeeFamily>{kEmployeeFamily, "ssn", W2Table(),
+                                                                            &EmployeeCommandName},
+                                args, out, err);
   }
   if (command == kSet1099) {
-    return SetForm<Form1099PageRules, ContractorRecord>(doc, ui, command, "tin", Form1099Table(), args,
-                                                        &CGlobalDoc::GetContractors,
-                                                        ContractorRecord::Text::IdentificationNumber, {}, "1099-MISC",
-                                                        &ContractorName, out, err);
+    return SetForm<Form1099PageRules>(doc, ui, command,
+                                      SetCommand<ContractorFamily>{kContractorFamily, "tin", Form1099Table(),
+                                                                   &ContractorName},
+                                      args, out, err);
   }
   return PrintTransmittal(doc, ui, command, args, out, err);
 }

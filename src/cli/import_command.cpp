@@ -4,6 +4,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "cli/command_line_ui.h"
 #include "store/text_codec.h"
 
 namespace formet::cli {
@@ -34,19 +35,17 @@ int RunImportCommand(SettingsStore& settings, const std::filesystem::path& dataF
                      const SearchRoots& roots) {
   std::optional<std::filesystem::path> from;
   for (size_t i = 0; i < args.size(); ++i) {
-    std::string folder;
-    if (args[i] == "--from") {
-      if (i + 1 >= args.size()) {
-        err << "formet-cli: --from needs a folder\n";
-        return 2;
-      }
-      folder = args[++i];
-    } else if (args[i].rfind("--from=", 0) == 0) {
-      folder = args[i].substr(7);
-    } else {
+    const auto option = ReadOptionWord(args[i]);
+    if (!option || option->name != "from") {
       err << "formet-cli: " << kImportPriorYear << " takes no argument \"" << PrintableUtf8(args[i]) << "\"\n";
       return 2;
     }
+    const auto given = OptionValue(*option, args, i);
+    if (!given) {
+      err << "formet-cli: --from needs a folder\n";
+      return 2;
+    }
+    const std::string& folder = *given;
     if (from) {
       err << "formet-cli: --from is given twice\n";
       return 2;

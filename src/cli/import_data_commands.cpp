@@ -37,15 +37,14 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
   Options o;
   std::vector<std::string> words;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& word = args[i];
-    if (word.rfind("--", 0) != 0) {
-      words.push_back(word);
+    const auto option = ReadOptionWord(args[i]);
+    if (!option) {
+      words.push_back(args[i]);
       continue;
     }
-    const size_t eq = word.find('=');
-    const std::string name = word.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+    const std::string& name = option->name;
     if (name == "auto-map" || name == "fields" || name == "skip-bad-rows") {
-      if (eq != std::string::npos) {
+      if (option->value) {
         err << "formet-cli: --" << name << " takes no value\n";
         return std::nullopt;
       }
@@ -56,17 +55,13 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
       err << "formet-cli: import has no option --" << PrintableUtf8(name) << "\n";
       return std::nullopt;
     }
-    std::string value;
-    if (eq != std::string::npos) {
-      value = word.substr(eq + 1);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
+    const auto value = OptionValue(*option, args, i);
+    if (!value) {
       err << "formet-cli: --" << name << " needs a value\n";
       return std::nullopt;
     }
-    if (name == "map") o.maps.push_back(value);
-    else (name == "delimiter" ? o.delimiter : o.qualifier) = value;
+    if (name == "map") o.maps.push_back(*value);
+    else (name == "delimiter" ? o.delimiter : o.qualifier) = *value;
   }
   const size_t wanted = o.listFields ? 1 : 3;
   if (words.size() != wanted || (words[0] != "w2" && words[0] != "1099")) {

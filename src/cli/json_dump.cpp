@@ -33,22 +33,13 @@ void AppendJsonString(std::string& out, std::string_view win1252) {
 namespace {
 
 template <class R>
-void AppendRecord(std::string& out, const R& record, const char* indent) {
-  out += "{";
-  bool first = true;
+void AppendRecord(std::string& out, const R& record, int depth) {
+  JsonObject json(depth);
   for (const auto& field : RecordFields<R>()) {
-    out += first ? "\n" : ",\n";
-    first = false;
-    out += indent;
-    out += "  \"";
-    out += field.column;
-    out += "\": ";
-    if (field.IsText()) AppendJsonString(out, field.TextIn(record));
-    else out += std::to_string(field.NumberIn(record));
+    if (field.IsText()) json.Text(field.column, field.TextIn(record));
+    else json.Number(field.column, field.NumberIn(record));
   }
-  out += "\n";
-  out += indent;
-  out += "}";
+  out += json.Str();
 }
 
 // Records go to the stream as they are made, through a buffer of about 64 KB,
@@ -78,7 +69,7 @@ void WriteList(JsonOut& out, const std::vector<R>& list) {
   out.text += "[";
   for (size_t i = 0; i < list.size(); ++i) {
     out.text += i ? ",\n    " : "\n    ";
-    AppendRecord(out.text, list[i], "    ");
+    AppendRecord(out.text, list[i], 2);
     out.Check();
   }
   out.text += list.empty() ? "]" : "\n  ]";
@@ -91,7 +82,7 @@ void WriteCompanyJson(CGlobalDoc& doc, const std::string& version, std::ostream&
   out.text = "{\n  \"version\": ";
   AppendJsonString(out.text, version);
   out.text += ",\n  \"company\": ";
-  AppendRecord(out.text, doc.GetCompany(), "  ");
+  AppendRecord(out.text, doc.GetCompany(), 1);
   out.text += ",\n  \"employees\": ";
   WriteList(out, doc.GetEmployees());
   out.text += ",\n  \"contractors\": ";
@@ -103,11 +94,11 @@ void WriteCompanyJson(CGlobalDoc& doc, const std::string& version, std::ostream&
   out.text += ",\n  \"w3\": ";
   WriteList(out, doc.GetW3List());
   out.text += ",\n  \"form1096\": ";
-  AppendRecord(out.text, doc.GetForm1096(), "  ");
+  AppendRecord(out.text, doc.GetForm1096(), 1);
   out.text += ",\n  \"transmitter\": ";
-  AppendRecord(out.text, doc.GetTransmitter(), "  ");
+  AppendRecord(out.text, doc.GetTransmitter(), 1);
   out.text += ",\n  \"submitter\": ";
-  AppendRecord(out.text, doc.GetSubmitter(), "  ");
+  AppendRecord(out.text, doc.GetSubmitter(), 1);
   out.text += "\n}\n";
 }
 

@@ -16,10 +16,16 @@ void AppendJsonString(std::string& out, std::string_view win1252);
 void WriteCompanyJson(CGlobalDoc& doc, const std::string& version, std::ostream& out);
 
 // One JSON object, keys in the order added; `depth` is how deep it is nested.
+// A compact object writes no line breaks or spaces at all.
 class JsonObject {
  public:
   explicit JsonObject(int depth = 0) : depth_(depth) {}
-  JsonObject& Text(const std::string& key, const std::string& win1252) {
+  static JsonObject Compact() {
+    JsonObject json;
+    json.compact_ = true;
+    return json;
+  }
+  JsonObject& Text(const std::string& key, std::string_view win1252) {
     Key(key);
     AppendJsonString(body_, win1252);
     return *this;
@@ -52,6 +58,11 @@ class JsonObject {
       return *this;
     }
     body_ += "[";
+    if (compact_) {
+      for (size_t i = 0; i < items.size(); ++i) body_ += (i ? "," : "") + items[i].Str();
+      body_ += "]";
+      return *this;
+    }
     for (size_t i = 0; i < items.size(); ++i) {
       body_ += i ? ",\n" : "\n";
       body_ += std::string(2 * depth_ + 4, ' ') + items[i].Str();
@@ -69,16 +80,25 @@ class JsonObject {
     body_ += "]";
     return *this;
   }
-  std::string Str() const { return "{" + body_ + "\n" + std::string(2 * depth_, ' ') + "}"; }
+  std::string Str() const {
+    return compact_ ? "{" + body_ + "}" : "{" + body_ + "\n" + std::string(2 * depth_, ' ') + "}";
+  }
 
  private:
   void Key(const std::string& key) {
+    if (compact_) {
+      if (!body_.empty()) body_ += ",";
+      AppendJsonString(body_, key);
+      body_ += ":";
+      return;
+    }
     body_ += body_.empty() ? "\n" : ",\n";
     body_ += std::string(2 * depth_ + 2, ' ');
     AppendJsonString(body_, key);
     body_ += ": ";
   }
   int depth_;
+  bool compact_ = false;
   std::string body_;
 };
 

@@ -1,5 +1,6 @@
 #include "cli/payee_commands.h"
 
+#include <array>
 #include <ostream>
 
 #include "forms/fixed_width.h"
@@ -37,6 +38,29 @@ int Finish(CGlobalDoc& doc, CommandLineUi& ui, const ChangeResult& result, const
   return 0;
 }
 
+// The options of the "Contractor" dialog's fields, the number's named `numberOption`.
+std::array<Option, 10> ContractorOptions(const char* numberOption) {
+  using R = ContractorRecord;
+  return {{
+      {numberOption, ContractorFieldIndex(R::Text::IdentificationNumber)},
+      {"name1", ContractorFieldIndex(R::Text::NameLine1)},
+      {"name2", ContractorFieldIndex(R::Text::NameLine2)},
+      {"address1", ContractorFieldIndex(R::Text::Address1)},
+      {"address2", ContractorFieldIndex(R::Text::Address2)},
+      {"city", ContractorFieldIndex(R::Text::City)},
+      {"state", ContractorFieldIndex(R::Text::State)},
+      {"zip", ContractorFieldIndex(R::Text::Zip)},
+      {"account", ContractorFieldIndex(R::Text::AccountNumber)},
+      {"second-tin", ContractorFieldIndex(&R::SecondTIN)},
+  }};
+}
+
+// Spaces around a number are not part of it, nor of what the field takes.
+void TrimNumber(Parsed& parsed, const char* option) {
+  if (auto number = parsed.values.find(option); number != parsed.values.end())
+    number->second = std::string(WithoutSurroundingBlanks(number->second));
+}
+
 int AddEmployeeCommand(CGlobalDoc& doc, CommandLineUi& ui, const std::vector<std::string>& args, std::ostream& out,
                        std::ostream& err) {
   using R = EmployeeRecord;
@@ -63,12 +87,8 @@ int AddEmployeeCommand(CGlobalDoc& doc, CommandLineUi& ui, const std::vector<std
   // employee's blank W-2 written at once too.
   const EmployeeRecord record = ReadEmployeeDialog(values);
   const auto result = AddEmployee(doc, ui, record, true, false, true);
-  std::string name = record.FirstName();
-  if (!record.MiddleName().empty()) name += " " + record.MiddleName();
-  name += " " + record.LastName();
-  if (!record.Suffix().empty()) name += " " + record.Suffix();
   return Finish(doc, ui, result,
-                "Added employee " + std::to_string(result.uniqueId) + " (" + name + ", " +
+                "Added employee " + std::to_string(result.uniqueId) + " (" + EmployeeCommandName(record) + ", " +
                     record.SocialSecurityNumber() + ") with a blank W-2 to " + doc.CompanyName() + ".",
                 out, err);
 }
@@ -77,23 +97,10 @@ int AddContractorCommand(CGlobalDoc& doc, CommandLineUi& ui, const std::vector<s
                          std::ostream& out, std::ostream& err) {
   using R = ContractorRecord;
   const auto fields = ContractorFields();
-  const Option options[] = {
-      {"tin", ContractorFieldIndex(R::Text::IdentificationNumber)},
-      {"name1", ContractorFieldIndex(R::Text::NameLine1)},
-      {"name2", ContractorFieldIndex(R::Text::NameLine2)},
-      {"address1", ContractorFieldIndex(R::Text::Address1)},
-      {"address2", ContractorFieldIndex(R::Text::Address2)},
-      {"city", ContractorFieldIndex(R::Text::City)},
-      {"state", ContractorFieldIndex(R::Text::State)},
-      {"zip", ContractorFieldIndex(R::Text::Zip)},
-      {"account", ContractorFieldIndex(R::Text::AccountNumber)},
-      {"second-tin", ContractorFieldIndex(&R::SecondTIN)},
-  };
+  const auto options = ContractorOptions("tin");
   auto parsed = ParseArguments<R>(kAddContractor, fields, options, args, err);
   if (!parsed) return 2;
-  // Spaces around the number are not part of it, nor of what the field takes.
-  if (auto tin = parsed->values.find("tin"); tin != parsed->values.end())
-    tin->second = std::string(WithoutSurroundingBlanks(tin->second));
+  TrimNumber(*parsed, "tin");
   PageValues values = EmptyContractorDialog();
   if (!FillFields<R>(fields, options, *parsed, values, err)) return 1;
   if (!LoadCompany(doc, ui, parsed->company, err)) return 1;
@@ -114,18 +121,7 @@ int SetContractorCommand(CGlobalDoc& doc, CommandLineUi& ui, const std::vector<s
                          std::ostream& out, std::ostream& err) {
   using R = ContractorRecord;
   const auto fields = ContractorFields();
-  const Option options[] = {
-      {"new-tin", ContractorFieldIndex(R::Text::IdentificationNumber)},
-      {"name1", ContractorFieldIndex(R::Text::NameLine1)},
-      {"name2", ContractorFieldIndex(R::Text::NameLine2)},
-      {"address1", ContractorFieldIndex(R::Text::Address1)},
-      {"address2", ContractorFieldIndex(R::Text::Address2)},
-      {"city", ContractorFieldIndex(R::Text::City)},
-      {"state", ContractorFieldIndex(R::Text::State)},
-      {"zip", ContractorFieldIndex(R::Text::Zip)},
-      {"account", ContractorFieldIndex(R::Text::AccountNumber)},
-      {"second-tin", ContractorFieldIndex(&R::SecondTIN)},
-  };
+  const auto options = ContractorOptions("new-tin");
   const CommandOption own[] = {{"tin", true}};
   auto parsed = ParseArguments<R>(kSetContractor, fields, options, args, err, own);
   if (!parsed) return 2;
@@ -133,8 +129,7 @@ int SetContractorCommand(CGlobalDoc& doc, CommandLineUi& ui, const std::vector<s
     err << "formet-cli: set-contractor needs --tin TIN, the contractor's identification number now\n";
     return 2;
   }
-  if (auto tin = parsed->values.find("new-tin"); tin != parsed->values.end())
-    tin->second = std::string(WithoutSurroundingBlanks(tin->second));
+  TrimNumber(*parsed, "new-tin");
   if (!LoadCompany(doc, ui, parsed->company, err)) return 1;
   const auto& contractors = doc.GetContractors();
   const std::string digits = efile::DigitsOf(parsed->values.at("tin"));

@@ -18,45 +18,33 @@ std::string Plural(size_t n, const char* one, const char* many) {
 }
 
 std::string JsonOf(const std::string& company, const std::vector<ReviewRow>& rows, const ReviewSummary& summary) {
-  std::string json = "{\"company\":";
-  AppendJsonString(json, company);
-  json += ",\"forms\":[";
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const ReviewRow& row = rows[i];
-    if (i > 0) json += ",";
-    json += "{\"form\":";
-    AppendJsonString(json, row.FormName());
-    json += ",\"status\":";
-    AppendJsonString(json, ReviewStatusName(row.Status()));
-    json += ",\"name\":";
-    AppendJsonString(json, row.name);
-    json += ",\"number\":";
-    AppendJsonString(json, row.number);
-    json += ",\"boxes\":{";
-    bool first = true;
-    for (size_t b = 0; b < row.boxes.size(); ++b) {
-      if (row.boxes[b].empty()) continue;
-      json += first ? "\"" : ",\"";
-      json += std::to_string(b + 1) + "\":";
-      AppendJsonString(json, row.boxes[b]);
-      first = false;
-    }
-    json += "},\"state\":";
-    AppendJsonString(json, row.state);
-    json += ",\"problems\":[";
-    for (size_t p = 0; p < row.problems.size(); ++p) {
-      if (p > 0) json += ",";
-      json += "{\"severity\":";
-      AppendJsonString(json, row.problems[p].severity == efile::Severity::Error ? "error" : "warning");
-      json += ",\"text\":";
-      AppendJsonString(json, row.problems[p].what);
-      json += "}";
-    }
-    json += "]}";
+  std::vector<JsonObject> forms;
+  for (const ReviewRow& row : rows) {
+    JsonObject boxes = JsonObject::Compact();
+    for (size_t b = 0; b < row.boxes.size(); ++b)
+      if (!row.boxes[b].empty()) boxes.Text(std::to_string(b + 1), row.boxes[b]);
+    std::vector<JsonObject> problems;
+    for (const auto& problem : row.problems)
+      problems.push_back(JsonObject::Compact()
+                             .Text("severity", problem.severity == efile::Severity::Error ? "error" : "warning")
+                             .Text("text", problem.what));
+    forms.push_back(JsonObject::Compact()
+                        .Text("form", row.FormName())
+                        .Text("status", ReviewStatusName(row.Status()))
+                        .Text("name", row.name)
+                        .Text("number", row.number)
+                        .Object("boxes", boxes)
+                        .Text("state", row.state)
+                        .Objects("problems", problems));
   }
-  json += "],\"complete\":" + std::to_string(summary.complete) + ",\"warnings\":" + std::to_string(summary.warnings) +
-          ",\"errors\":" + std::to_string(summary.errors) + "}\n";
-  return json;
+  return JsonObject::Compact()
+             .Text("company", company)
+             .Objects("forms", forms)
+             .Number("complete", static_cast<long long>(summary.complete))
+             .Number("warnings", static_cast<long long>(summary.warnings))
+             .Number("errors", static_cast<long long>(summary.errors))
+             .Str() +
+         "\n";
 }
 
 }  // namespace

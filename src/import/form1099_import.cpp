@@ -79,8 +79,7 @@ const std::array<Field, 30> kFields = {{
 }  // namespace
 
 Form1099ImportFlavour::Form1099ImportFlavour(CGlobalDoc& doc, UiServices& ui, Form1099ListObserver* formPage)
-    : doc_(doc), ui_(ui), formPage_(formPage) {
-  AddFields<C, F>(catalogue_, kFields);
+    : PayeeImportFlavour(kContractorFamily, kFields, doc, ui, formPage) {
   typed_ = TypedRules<C, F>(kFields, ContractorFields(), Form1099Fields());
   catalogue_.AddGroup("Reported Amounts", 9, 21);
   catalogue_.AddGroup("Recipient Information", 0, 9);
@@ -107,49 +106,8 @@ void Form1099ImportFlavour::CheckValues(int field, const ImportColumn& column, E
               report.Add(row, *problem);
         });
   } else {
-    CheckField(kFields[static_cast<size_t>(field)], typed_[static_cast<size_t>(field)], column, report);
+    CheckOtherValues(field, column, report);
   }
-}
-
-std::string Form1099ImportFlavour::StoredText(int field, std::string_view value) const {
-  return catalogue_.Contains(field) ? ShownStoredText(kFields[static_cast<size_t>(field)], value)
-                                    : std::string(value);
-}
-
-bool Form1099ImportFlavour::BeginLoad(size_t rows) {
-  if (!doc_.AskAboutUnsavedEdits()) return false;
-  Prepare(rows);
-  return true;
-}
-
-void Form1099ImportFlavour::LoadDropped() {
-  batch_.reset();
-  if (formPage_) formPage_->OnForm1099Deleted();
-}
-
-void Form1099ImportFlavour::Prepare(size_t rows) {
-  StartLoad(doc_);
-  batch_ = PayeeBatch::ForContractors(doc_);
-  // Room for every row at once: the lists do not move while they grow.
-  doc_.ReserveRecords<ContractorRecord>(rows);
-  doc_.ReserveRecords<Form1099Record>(rows);
-}
-
-RowLoad Form1099ImportFlavour::LoadRow(const std::vector<std::string>& values, bool saveNow) {
-  if (!batch_) Prepare(1);
-  ContractorRecord contractor;
-  Form1099Record form;
-  FillRecords<C, F>(kFields, values, contractor, form);
-  const auto added = AddContractor(doc_, ui_, contractor, false, true, false, &form, formPage_, &*batch_);
-  RowLoad row{added.Done(), {}, added.saveCode};
-  // The message of the contractor check that dropped the row.
-  if (!row.added) row.reason = NewContractorProblem(doc_.GetContractors(), contractor, &*batch_).value_or("");
-  if (saveNow) {
-    // The batch's numbers are not needed by the save: they go first.
-    batch_.reset();
-    row.saveCode = SaveAndRefresh(doc_, ui_);
-  }
-  return row;
 }
 
 }  // namespace formet

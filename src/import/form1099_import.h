@@ -5,17 +5,14 @@
 #include <optional>
 #include <vector>
 
-#include "import/import_flavour.h"
-#include "records/field_table.h"
-#include "records/payee_batch.h"
+#include "import/payee_import.h"
+#include "records/contractors.h"
 
 namespace formet {
 
-class CGlobalDoc;
-class UiServices;
 class Form1099ListObserver;
 
-class Form1099ImportFlavour : public ImportFlavour {
+class Form1099ImportFlavour : public PayeeImportFlavour<ContractorFamily> {
  public:
   static constexpr int kIdentificationNumber = 0, kNameLine1 = 1;
 
@@ -28,24 +25,6 @@ class Form1099ImportFlavour : public ImportFlavour {
                       : GroupedCount(count) + " contractors with their 1099-MISCs";
   }
   void CheckValues(int field, const ImportColumn& column, ErrorReport& report) override;
-  std::string StoredText(int field, std::string_view value) const override;
-  bool BeginLoad(size_t rows) override;
-  // Adds the contractor (silently, not saved at once) with its 1099-MISC; a
-  // row the contractor checks refuse is dropped with the check's message.
-  // No apostrophe is doubled: values are stored as they are.
-  RowLoad LoadRow(const std::vector<std::string>& values, bool saveNow) override;
-
- private:
-  void LoadDropped() override;
-  // The batch of the company's numbers, and room for `rows` more payees.
-  void Prepare(size_t rows);
-
-  CGlobalDoc& doc_;
-  UiServices& ui_;
-  Form1099ListObserver* formPage_;
-  std::optional<PayeeBatch> batch_;
-  // Per field: the input rule of the page or dialog field its text goes to.
-  std::vector<std::optional<EditRule>> typed_;
 };
 
 }  // namespace formet

@@ -115,8 +115,7 @@ constexpr std::array<FieldPair, 4> kBox12Pairs = {{{20, 21}, {22, 23}, {24, 25},
 }  // namespace
 
 W2ImportFlavour::W2ImportFlavour(CGlobalDoc& doc, UiServices& ui, W2ListObserver* w2Page)
-    : doc_(doc), ui_(ui), w2Page_(w2Page) {
-  AddFields<E, W>(catalogue_, kFields);
+    : PayeeImportFlavour(kEmployeeFamily, kFields, doc, ui, w2Page) {
   typed_ = TypedRules<E, W>(kFields, EmployeeFields(), W2Fields());
   // Added in this order, the menu lists them the other way round.
   catalogue_.AddGroup("State and Local", 34, 14);
@@ -146,13 +145,8 @@ void W2ImportFlavour::CheckValues(int field, const ImportColumn& column, ErrorRe
             if (const auto problem = EmployeeSsnProblem(value)) report.Add(row, *problem);
         });
   } else {
-    CheckField(kFields[static_cast<size_t>(field)], typed_[static_cast<size_t>(field)], column, report);
+    CheckOtherValues(field, column, report);
   }
-}
-
-std::string W2ImportFlavour::StoredText(int field, std::string_view value) const {
-  return catalogue_.Contains(field) ? ShownStoredText(kFields[static_cast<size_t>(field)], value)
-                                    : std::string(value);
 }
 
 std::span<const FieldPair> W2ImportFlavour::Pairs() const { return kBox12Pairs; }
@@ -161,42 +155,6 @@ std::optional<std::string> W2ImportFlavour::PairProblem(size_t pair, std::string
                                                         std::string_view amount) const {
   if (pair >= kBox12Pairs.size()) return std::nullopt;
   return Box12LineProblem(kBox12Lines[pair], code, ImportedAmount(amount));
-}
-
-bool W2ImportFlavour::BeginLoad(size_t rows) {
-  if (!doc_.AskAboutUnsavedEdits()) return false;
-  Prepare(rows);
-  return true;
-}
-
-void W2ImportFlavour::LoadDropped() {
-  batch_.reset();
-  if (w2Page_) w2Page_->OnW2Deleted();
-}
-
-void W2ImportFlavour::Prepare(size_t rows) {
-  StartLoad(doc_);
-  batch_ = PayeeBatch::ForEmployees(doc_);
-  // Room for every row at once: the lists do not move while they grow.
-  doc_.ReserveRecords<EmployeeRecord>(rows);
-  doc_.ReserveRecords<W2Record>(rows);
-}
-
-RowLoad W2ImportFlavour::LoadRow(const std::vector<std::string>& values, bool saveNow) {
-  if (!batch_) Prepare(1);
-  EmployeeRecord employee;
-  W2Record w2;
-  FillRecords<E, W>(kFields, values, employee, w2);
-  const auto added = AddEmployee(doc_, ui_, employee, false, true, false, &w2, w2Page_, &*batch_);
-  RowLoad row{added.Done(), {}, added.saveCode};
-  // The message of the employee check that dropped the row.
-  if (!row.added) row.reason = NewEmployeeProblem(doc_.GetEmployees(), employee, &*batch_).value_or("");
-  if (saveNow) {
-    // The batch's numbers are not needed by the save: they go first.
-    batch_.reset();
-    row.saveCode = SaveAndRefresh(doc_, ui_);
-  }
-  return row;
 }
 
 }  // namespace formet

@@ -4,10 +4,7 @@
 #include <array>
 
 #include "records/form1099_list.h"
-#include "records/identifying_numbers.h"
-#include "records/payee_batch.h"
-#include "store/global_doc.h"
-#include "store/ui_services.h"
+#include "records/payee_family_ops.h"
 
 namespace formet {
 namespace {
@@ -54,8 +51,6 @@ std::unique_ptr<PayeeListSource> ContractorListOver(std::function<const std::vec
                                                               &ContractorRecord::ContractorUniqueID,
                                                               PayeeSearchColumns{{0, 1}, 2});
 }
-
-const std::string kDeleteQuestion = "Are you sure you want to delete this record?";
 
 }  // namespace
 
@@ -151,40 +146,22 @@ std::optional<FieldProblem> NewContractorFieldProblem(const std::vector<Contract
 
 std::optional<std::string> NewContractorProblem(const std::vector<ContractorRecord>& contractors,
                                                 const ContractorRecord& record, const PayeeBatch* batch) {
-  if (auto problem = NewContractorFieldProblem(contractors, record, batch)) return std::move(problem->message);
-  return std::nullopt;
+  return NewPayeeProblem(kContractorFamily, contractors, record, batch);
 }
 
 bool CheckNewContractor(CGlobalDoc& doc, UiServices& ui, const ContractorRecord& record, bool silent,
                         const PayeeBatch* batch) {
-  const auto problem = NewContractorProblem(doc.GetContractors(), record, batch);
-  if (problem && !silent) ui.ShowMessage(*problem);
-  return !problem;
+  return CheckNewPayee(kContractorFamily, doc, ui, record, silent, batch);
 }
 
 bool FindContractorById(CGlobalDoc& doc, const std::string& identificationNumber) {
-  for (const auto& c : doc.GetContractors())
-    if (SameIdentifyingNumber(c.IdentificationNumber(), identificationNumber)) return true;
-  return false;
+  return HasPayeeNumbered(kContractorFamily, doc, identificationNumber);
 }
 
 ChangeResult AddContractor(CGlobalDoc& doc, UiServices& ui, const ContractorRecord& record, bool saveNow,
                            bool silent, bool refresh1099Page, const Form1099Record* formData,
                            Form1099ListObserver* formPage, PayeeBatch* batch) {
-  if (!CheckNewContractor(doc, ui, record, silent, batch)) return {Outcome::Refused};
-  ContractorRecord added = record;
-  added.SetIdentificationNumber(std::string(WithoutSurroundingBlanks(record.IdentificationNumber())));
-  added.ContractorUniqueID =
-      batch ? batch->NextPayeeId() : NextUniqueId(doc.GetContractors(), &ContractorRecord::ContractorUniqueID);
-  // The contractor and its 1099-MISC reach the file in one save, so that
-  // neither is ever stored without the other.
-  doc.AddRecord(added);
-  ChangeResult result{Outcome::Done, 0, added.ContractorUniqueID};
-  result.saveCode = OnContractorAdded(doc, added.ContractorUniqueID, formData, refresh1099Page, formPage,
-                                      batch ? batch->NextFormId() : 0);
-  if (batch) batch->Added(added.IdentificationNumber());
-  if (saveNow && result.saveCode == 0 && doc.IsModified()) result.saveCode = doc.SaveChanges();
-  return result;
+  return AddPayee(kContractorFamily, doc, ui, record, saveNow, silent, refresh1099Page, formData, formPage, batch);
 }
 
 bool SameContractorFields(const ContractorRecord& a, const ContractorRecord& b) {
@@ -197,9 +174,7 @@ bool SameContractorFields(const ContractorRecord& a, const ContractorRecord& b) 
 // ---- page operations ----------------------------------------------------------------------
 
 ChangeResult NewContractor(CGlobalDoc& doc, UiServices& ui, const PageValues& values, Form1099ListObserver* formPage) {
-  const auto result = AddContractor(doc, ui, ReadContractorDialog(values), true, false, true, nullptr, formPage);
-  doc.RefreshAllViews();
-  return result;
+  return NewPayee(kContractorFamily, doc, ui, values, formPage);
 }
 
 std::optional<ContractorDialogStart> BeginModifyContractor(CGlobalDoc& doc, int position) {
@@ -216,41 +191,12 @@ std::optional<ContractorDialogStart> BeginModifyContractor(CGlobalDoc& doc, int 
 }
 
 ChangeResult ModifyContractor(CGlobalDoc& doc, int position, const ContractorRecord& edited) {
-  const auto& list = doc.GetContractors();
-  if (position < 0 || static_cast<size_t>(position) >= list.size()) return {Outcome::Declined};
-  const auto& stored = list[static_cast<size_t>(position)];
-  const int32_t id = stored.ContractorUniqueID;
-  // The dialog's fields in a new record that keeps only the unique id.
-  ContractorRecord replacement;
-  replacement.ContractorUniqueID = id;
-  for (const auto& f : ContractorFields()) {
-    if (f.text) f.text.Set(replacement, f.text.In(edited));
-    if (f.number) replacement.*f.number = edited.*f.number;
-  }
-  if (SameContractorFields(stored, replacement)) return {Outcome::Unchanged, 0, id};
-  doc.UpdateRecord(static_cast<size_t>(position), std::move(replacement));
-  doc.RefreshAllViews();
-  const int code = doc.SaveChanges();
-  return {Outcome::Done, code, id};
+  return ModifyPayee(kContractorFamily, doc, position, edited);
 }
 
 ChangeResult DeleteContractor(CGlobalDoc& doc, UiServices& ui, std::optional<int> position,
                               Form1099ListObserver* formPage) {
-  const auto& list = doc.GetContractors();
-  const bool selected = position && *position >= 0 && static_cast<size_t>(*position) < list.size();
-  const std::string question = selected ? kDeleteQuestion + "\n\n" +
-                                              ContractorDisplayName(list[static_cast<size_t>(*position)])
-                                        : kDeleteQuestion;
-  if (!ui.AskYesNoDestructive(question)) return {Outcome::Declined};
-  if (!selected) return {Outcome::Declined};
-  const int32_t id = list[static_cast<size_t>(*position)].ContractorUniqueID;
-  // Written at once, in one save with the contractor's 1099-MISC.
-  doc.RemoveRecord<ContractorRecord>(static_cast<size_t>(*position));
-  ChangeResult result{Outcome::Done, 0, id};
-  result.saveCode = OnContractorDeleted(doc, id, formPage);
-  if (result.saveCode == 0 && doc.IsModified()) result.saveCode = doc.SaveChanges();
-  doc.RefreshAllViews();
-  return result;
+  return DeletePayee(kContractorFamily, doc, ui, position, formPage);
 }
 
 std::span<const ListColumn> ContractorListColumns() { return kHeadings; }
@@ -263,5 +209,28 @@ std::vector<ListRow> ContractorListRows(const std::vector<ContractorRecord>& con
   return ListRowsOf(
       *ContractorListOver([&contractors]() -> const std::vector<ContractorRecord>& { return contractors; }));
 }
+
+const ContractorFamily kContractorFamily{
+    .payeeId = &ContractorRecord::ContractorUniqueID,
+    .formId = &Form1099Record::Form1099UniqueID,
+    .formPayee = &Form1099Record::ContractorUniqueID,
+    .number = R::Text::IdentificationNumber,
+    .numberMask = {},
+    .payeeWord = "contractor",
+    .formName = "1099-MISC",
+    .trimNumber = true,
+    .payees = [](const CGlobalDoc& doc) -> const std::vector<ContractorRecord>& { return doc.GetContractors(); },
+    .forms = [](const CGlobalDoc& doc) -> const std::vector<Form1099Record>& { return doc.GetForms1099(); },
+    .formAdded = &Form1099ListObserver::OnForm1099Added,
+    .formDeleted = &Form1099ListObserver::OnForm1099Deleted,
+    .fields = ContractorFields,
+    .readDialog = ReadContractorDialog,
+    .dialogCaption = ContractorDialogCaption,
+    .emptyDialog = EmptyContractorDialog,
+    .newProblem = NewContractorFieldProblem,
+    .modifyProblem = nullptr,
+    .sameFields = SameContractorFields,
+    .displayName = ContractorDisplayName,
+};
 
 }  // namespace formet

@@ -14,6 +14,7 @@
 
 #include "records/change_result.h"
 #include "records/field_table.h"
+#include "records/payee_family.h"
 #include "records/payee_list.h"
 #include "store/records.h"
 
@@ -144,5 +145,9 @@ std::vector<ListRow> ContractorListRows(const std::vector<ContractorRecord>& con
 // The list over the document's contractors as they stand; its search finds
 // names and identification numbers.
 std::unique_ptr<PayeeListSource> ContractorList(CGlobalDoc& doc);
+
+// The family of contractors and their 1099-MISCs.
+using ContractorFamily = PayeeFamily<ContractorRecord, Form1099Record, Form1099ListObserver>;
+extern const ContractorFamily kContractorFamily;
 
 }  // namespace formet

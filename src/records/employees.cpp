@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "records/identifying_numbers.h"
-#include "records/payee_batch.h"
+#include "records/payee_family_ops.h"
 #include "records/w2_list.h"
-#include "store/global_doc.h"
-#include "store/ui_services.h"
 
 namespace formet {
 namespace {
@@ -59,8 +56,6 @@ std::unique_ptr<PayeeListSource> EmployeeListOver(std::function<const std::vecto
                                                             PayeeSearchColumns{{0, 1, 2}, 3});
 }
 
-const std::string kDeleteQuestion = "Are you sure you want to delete this record?";
-
 }  // namespace
 
 std::span<const FieldSpec<EmployeeRecord>> EmployeeFields() { return kFields; }
@@ -96,6 +91,14 @@ std::string EmployeeFullName(const EmployeeRecord& record) {
     if (!name.empty()) name += ' ';
     name += part;
   }
+  return name;
+}
+
+std::string EmployeeCommandName(const EmployeeRecord& record) {
+  std::string name = record.FirstName();
+  if (!record.MiddleName().empty()) name += " " + record.MiddleName();
+  name += " " + record.LastName();
+  if (!record.Suffix().empty()) name += " " + record.Suffix();
   return name;
 }
 
@@ -137,38 +140,21 @@ std::optional<FieldProblem> ModifiedEmployeeFieldProblem(const EmployeeRecord& s
 
 std::optional<std::string> NewEmployeeProblem(const std::vector<EmployeeRecord>& employees,
                                               const EmployeeRecord& record, const PayeeBatch* batch) {
-  if (auto problem = NewEmployeeFieldProblem(employees, record, batch)) return std::move(problem->message);
-  return std::nullopt;
+  return NewPayeeProblem(kEmployeeFamily, employees, record, batch);
 }
 
 bool CheckNewEmployee(CGlobalDoc& doc, UiServices& ui, const EmployeeRecord& record, bool silent,
                       const PayeeBatch* batch) {
-  const auto problem = NewEmployeeProblem(doc.GetEmployees(), record, batch);
-  if (problem && !silent) ui.ShowMessage(*problem);
-  return !problem;
+  return CheckNewPayee(kEmployeeFamily, doc, ui, record, silent, batch);
 }
 
 bool FindEmployeeBySsn(CGlobalDoc& doc, const std::string& socialSecurityNumber) {
-  for (const auto& e : doc.GetEmployees())
-    if (SameIdentifyingNumber(e.SocialSecurityNumber(), socialSecurityNumber)) return true;
-  return false;
+  return HasPayeeNumbered(kEmployeeFamily, doc, socialSecurityNumber);
 }
 
 ChangeResult AddEmployee(CGlobalDoc& doc, UiServices& ui, const EmployeeRecord& record, bool saveNow, bool silent,
                          bool refreshW2Page, const W2Record* w2Data, W2ListObserver* w2Page, PayeeBatch* batch) {
-  if (!CheckNewEmployee(doc, ui, record, silent, batch)) return {Outcome::Refused};
-  EmployeeRecord added = record;
-  added.EmployeeUniqueID =
-      batch ? batch->NextPayeeId() : NextUniqueId(doc.GetEmployees(), &EmployeeRecord::EmployeeUniqueID);
-  // The employee and its W-2 reach the file in one save, so that neither is
-  // ever stored without the other.
-  doc.AddRecord(added);
-  ChangeResult result{Outcome::Done, 0, added.EmployeeUniqueID};
-  result.saveCode = OnEmployeeListChanged(doc, EmployeeListOp::Added, added.EmployeeUniqueID, refreshW2Page, w2Data,
-                                          w2Page, batch ? batch->NextFormId() : 0);
-  if (batch) batch->Added(added.SocialSecurityNumber());
-  if (saveNow && result.saveCode == 0 && doc.IsModified()) result.saveCode = doc.SaveChanges();
-  return result;
+  return AddPayee(kEmployeeFamily, doc, ui, record, saveNow, silent, refreshW2Page, w2Data, w2Page, batch);
 }
 
 bool SameEmployeeFields(const EmployeeRecord& a, const EmployeeRecord& b) {
@@ -179,43 +165,15 @@ bool SameEmployeeFields(const EmployeeRecord& a, const EmployeeRecord& b) {
 }
 
 ChangeResult NewEmployee(CGlobalDoc& doc, UiServices& ui, const PageValues& values, W2ListObserver* w2Page) {
-  const auto result = AddEmployee(doc, ui, ReadEmployeeDialog(values), true, false, true, nullptr, w2Page);
-  doc.RefreshAllViews();
-  return result;
+  return NewPayee(kEmployeeFamily, doc, ui, values, w2Page);
 }
 
 ChangeResult ModifyEmployee(CGlobalDoc& doc, int position, const EmployeeRecord& edited) {
-  const auto& list = doc.GetEmployees();
-  if (position < 0 || static_cast<size_t>(position) >= list.size()) return {Outcome::Declined};
-  const auto& stored = list[static_cast<size_t>(position)];
-  const int32_t id = stored.EmployeeUniqueID;
-  if (SameEmployeeFields(stored, edited)) return {Outcome::Unchanged, 0, id};
-  if (ModifiedEmployeeFieldProblem(stored, edited)) return {Outcome::Refused, 0, id};
-  // The dialog's fields in a new record that keeps only the unique id.
-  EmployeeRecord replacement;
-  replacement.EmployeeUniqueID = id;
-  for (const auto& f : EmployeeFields()) f.text.Set(replacement, f.text.In(edited));
-  doc.UpdateRecord(static_cast<size_t>(position), std::move(replacement));
-  doc.RefreshAllViews();
-  const int code = doc.SaveChanges();
-  return {Outcome::Done, code, id};
+  return ModifyPayee(kEmployeeFamily, doc, position, edited);
 }
 
 ChangeResult DeleteEmployee(CGlobalDoc& doc, UiServices& ui, std::optional<int> position, W2ListObserver* w2Page) {
-  const auto& list = doc.GetEmployees();
-  const bool selected = position && *position >= 0 && static_cast<size_t>(*position) < list.size();
-  const std::string question =
-      selected ? kDeleteQuestion + "\n\n" + EmployeeDisplayName(list[static_cast<size_t>(*position)]) : kDeleteQuestion;
-  if (!ui.AskYesNoDestructive(question)) return {Outcome::Declined};
-  if (!selected) return {Outcome::Declined};
-  const int32_t id = list[static_cast<size_t>(*position)].EmployeeUniqueID;
-  // Written at once, in one save with the employee's W-2.
-  doc.RemoveRecord<EmployeeRecord>(static_cast<size_t>(*position));
-  ChangeResult result{Outcome::Done, 0, id};
-  result.saveCode = OnEmployeeListChanged(doc, EmployeeListOp::Deleted, id, true, nullptr, w2Page);
-  if (result.saveCode == 0 && doc.IsModified()) result.saveCode = doc.SaveChanges();
-  doc.RefreshAllViews();
-  return result;
+  return DeletePayee(kEmployeeFamily, doc, ui, position, w2Page);
 }
 
 std::span<const ListColumn> EmployeeListColumns() { return kHeadings; }
@@ -227,5 +185,28 @@ std::unique_ptr<PayeeListSource> EmployeeList(CGlobalDoc& doc) {
 std::vector<ListRow> EmployeeListRows(const std::vector<EmployeeRecord>& employees) {
   return ListRowsOf(*EmployeeListOver([&employees]() -> const std::vector<EmployeeRecord>& { return employees; }));
 }
+
+const EmployeeFamily kEmployeeFamily{
+    .payeeId = &EmployeeRecord::EmployeeUniqueID,
+    .formId = &W2Record::W2UniqueID,
+    .formPayee = &W2Record::EmployeeUniqueID,
+    .number = R::Text::SocialSecurityNumber,
+    .numberMask = "###-##-####",
+    .payeeWord = "employee",
+    .formName = "W-2",
+    .trimNumber = false,
+    .payees = [](const CGlobalDoc& doc) -> const std::vector<EmployeeRecord>& { return doc.GetEmployees(); },
+    .forms = [](const CGlobalDoc& doc) -> const std::vector<W2Record>& { return doc.GetW2Forms(); },
+    .formAdded = &W2ListObserver::OnW2Added,
+    .formDeleted = &W2ListObserver::OnW2Deleted,
+    .fields = EmployeeFields,
+    .readDialog = ReadEmployeeDialog,
+    .dialogCaption = EmployeeDialogCaption,
+    .emptyDialog = EmptyEmployeeDialog,
+    .newProblem = NewEmployeeFieldProblem,
+    .modifyProblem = ModifiedEmployeeFieldProblem,
+    .sameFields = SameEmployeeFields,
+    .displayName = EmployeeDisplayName,
+};
 
 }  // namespace formet

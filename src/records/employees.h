@@ -10,6 +10,7 @@
 
 #include "records/change_result.h"
 #include "records/field_table.h"
+#include "records/payee_family.h"
 #include "records/payee_list.h"
 #include "store/records.h"
 
@@ -49,6 +50,10 @@ std::string EmployeeDisplayName(const EmployeeRecord& record);
 // "First Middle Last Suffix", the parts the employee has, one space apart:
 // the name as the forms print it and the files' reports name it.
 std::string EmployeeFullName(const EmployeeRecord& record);
+// "First Middle Last Suffix" with the first and last name always there,
+// even empty (a space still stands between them), the middle name and
+// suffix only when given: the employee as the command line names it.
+std::string EmployeeCommandName(const EmployeeRecord& record);
 
 // ---- rules offered to other parts -----------------------------------------------
 
@@ -115,5 +120,9 @@ std::vector<ListRow> EmployeeListRows(const std::vector<EmployeeRecord>& employe
 // The list over the document's employees as they stand; its search finds
 // names and social security numbers.
 std::unique_ptr<PayeeListSource> EmployeeList(CGlobalDoc& doc);
+
+// The family of employees and their W-2s.
+using EmployeeFamily = PayeeFamily<EmployeeRecord, W2Record, W2ListObserver>;
+extern const EmployeeFamily kEmployeeFamily;
 
 }  // namespace formet

@@ -21,6 +21,9 @@ class PayeeBatch {
   // Contractors by identification number, with the next contractor and
   // 1099-MISC ids.
   static PayeeBatch ForContractors(CGlobalDoc& doc);
+  // The payees of a form family (payee_family.h) by number, with its next ids.
+  template <class Fam>
+  static PayeeBatch Of(const Fam& fam, const CGlobalDoc& doc);
 
   // True when a payee has this number (blanks around it aside).
   bool Has(std::string_view number) const;

@@ -23,17 +23,7 @@ CContractorView::CContractorView(CGlobalDoc& doc, UiServices& ui, QWidget* paren
                  ContractorList(doc), parent),
       formPage_(formPage) {}
 
-void CContractorView::OnNew() {
-  CContractorDlg dialog(ContractorDialogCaption(nullptr), EmptyContractorDialog(), this);
-  // A failed check keeps the dialog open with what was typed.
-  dialog.SetCheck(&ui_, [this](const PageValues& values) {
-    return NewContractorFieldProblem(doc_.GetContractors(), ReadContractorDialog(values));
-  });
-  if (dialog.exec() != QDialog::Accepted) return;
-  const ChangeResult result = NewContractor(doc_, ui_, dialog.Values(), formPage_);
-  Report(result);
-  SelectAdded(result);
-}
+void CContractorView::OnNew() { NewFromDialog<CContractorDlg>(kContractorFamily, formPage_); }
 
 void CContractorView::OnModify(int position) {
   // The caption is taken, and an older record's names converted, before the

@@ -20,17 +20,7 @@ CEmployeeView::CEmployeeView(CGlobalDoc& doc, UiServices& ui, QWidget* parent, W
                  EmployeeList(doc), parent),
       w2Page_(w2Page) {}
 
-void CEmployeeView::OnNew() {
-  CEmployeeDlg dialog(EmployeeDialogCaption(nullptr), EmptyEmployeeDialog(), this);
-  // A failed check keeps the dialog open with what was typed.
-  dialog.SetCheck(&ui_, [this](const PageValues& values) {
-    return NewEmployeeFieldProblem(doc_.GetEmployees(), ReadEmployeeDialog(values));
-  });
-  if (dialog.exec() != QDialog::Accepted) return;
-  const ChangeResult result = NewEmployee(doc_, ui_, dialog.Values(), w2Page_);
-  Report(result);
-  SelectAdded(result);
-}
+void CEmployeeView::OnNew() { NewFromDialog<CEmployeeDlg>(kEmployeeFamily, w2Page_); }
 
 void CEmployeeView::OnModify(int position) {
   const auto& employees = doc_.GetEmployees();

@@ -12,6 +12,7 @@
 #include "kit/ui/pages.h"
 #include "records/change_result.h"
 #include "records/field_table.h"
+#include "records/payee_family_ops.h"
 #include "records/payee_list.h"
 #include "records/ui/field_controls.h"
 
@@ -77,6 +78,20 @@ class CPayeePage : public CPage {
 
   // Selects the payee an add made.
   void SelectAdded(const ChangeResult& result);
+
+  // "New ...": the family's dialog, empty; a failed check keeps it open with
+  // what was typed, and OK adds the payee with its form.
+  template <class Dialog, class Fam>
+  void NewFromDialog(const Fam& fam, typename Fam::Observer* formPage) {
+    Dialog dialog(fam.dialogCaption(nullptr), fam.emptyDialog(), this);
+    dialog.SetCheck(&ui_, [this, &fam](const PageValues& values) {
+      return fam.newProblem(fam.payees(doc_), fam.readDialog(values, 0), nullptr);
+    });
+    if (dialog.exec() != QDialog::Accepted) return;
+    const ChangeResult result = NewPayee(fam, doc_, ui_, dialog.Values(), formPage);
+    Report(result);
+    SelectAdded(result);
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
