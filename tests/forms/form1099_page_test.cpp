@@ -1,6 +1,5 @@
 // The 1099-MISC page's rules: loading a contractor, leaving amount fields,
 // Save, the navigation with its select dialog and the contractor list links.
-#include "doc_edits.h"
 #include "forms/1099/form1099_page_rules.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include <memory>
 
 #include "records/contractors.h"
+#include "doc_edits.h"
 #include "records/records_fixture.h"
 
 namespace formet {
@@ -49,14 +49,16 @@ class Form1099PageTest : public test::CompanyTest {
 
 TEST_F(Form1099PageTest, LoadShowsPayerRecipientAndNormalisedAmounts) {
   AddContractors({{"36-7788123", "Northside Design LLC"}});
-  ContractorRecord& r = doc->GetContractors()[0];
-  r.SetFirstName("Daniel");  // an older record: its name lines are composed
-  r.SetMiddleName("Q");
-  r.SetLastName("Reyes");
-  r.SecondTIN = 1;
-  Form1099Record& f = doc->GetForms1099()[0];
-  f.SetRents("12.3");
-  f.SetPayerStateID1("IL 12.5");
+  test::ChangeInMemory(*doc, doc->GetContractors(), 0, [](ContractorRecord& r) {
+    r.SetFirstName("Daniel");  // an older record: its name lines are composed
+    r.SetMiddleName("Q");
+    r.SetLastName("Reyes");
+    r.SecondTIN = 1;
+  });
+  test::ChangeInMemory(*doc, doc->GetForms1099(), 0, [](Form1099Record& f) {
+    f.SetRents("12.3");
+    f.SetPayerStateID1("IL 12.5");
+  });
   page->Load();
   const Form1099Parties& p = page->Parties();
   EXPECT_EQ(p.payerFederalId, "123-45-6789");  // no employer identification number

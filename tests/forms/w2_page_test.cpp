@@ -1,7 +1,6 @@
 // The W-2 page's rules, driven as the page drives them: loading an employee,
 // the checks of fields the user leaves, Save, Reset and Clear, the employee
 // navigation and the list links.
-#include "doc_edits.h"
 #include "forms/w2/w2_page_rules.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <memory>
 
 #include "records/employees.h"
+#include "doc_edits.h"
 #include "records/records_fixture.h"
 
 namespace formet {
@@ -66,19 +66,21 @@ class W2PageTest : public test::CompanyTest {
 
 TEST_F(W2PageTest, LoadShowsTheEmployeeAndANormalisedCopyOfTheW2) {
   AddEmployees({{"412-55-1001", "Maria", "Gonzalez"}});
-  EmployeeRecord& e = doc->GetEmployees()[0];
-  e.SetMiddleName("L");
-  e.SetAddress1("48 Lincoln Ave");
-  e.SetCity("Springfield");
-  e.SetState("IL");
-  e.SetZip("62702");
-  W2Record& w = doc->GetW2Forms()[0];
+  test::ChangeInMemory(*doc, doc->GetEmployees(), 0, [](EmployeeRecord& e) {
+    e.SetMiddleName("L");
+    e.SetAddress1("48 Lincoln Ave");
+    e.SetCity("Springfield");
+    e.SetState("IL");
+    e.SetZip("62702");
+  });
+  W2Record w = doc->GetW2Forms()[0];
   w.SetWages("12.5");
   w.SetFederalIncomeTaxWithdrawal("12.345");
   w.SetField12aCode("0");
   w.SetField12bCode("1");
   w.SetField12cCode("D");
   w.SetStateID1("OWN-ID");
+  doc->ReplaceInMemory(0, w);
   const W2Record stored = w;
 
   page->Load();
@@ -103,9 +105,11 @@ TEST_F(W2PageTest, LoadShowsTheEmployeeAndANormalisedCopyOfTheW2) {
 
   // Without an ID of its own, line 1 shows the company's only for the company's state.
   w.SetStateID1("");
+  doc->ReplaceInMemory(0, w);
   page->Load();
   EXPECT_EQ(Text(R::Text::StateID1), "4125-7980");
   w.SetState1("CA");
+  doc->ReplaceInMemory(0, w);
   page->Load();
   EXPECT_EQ(Text(R::Text::State1), "CA");
   EXPECT_EQ(Text(R::Text::StateID1), "");

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "doc_edits.h"
 #include "forms/1099/ui/form1096_view.h"
 #include "forms/1099/ui/form1099_view.h"
 #include "forms/record_as_filed.h"
@@ -79,7 +80,8 @@ int main(int argc, char** argv) {
   ok = Shoot<C1096View>(doc, ui, size, out, "1096-form.png") && ok;
   // A W-2 recorded as filed and changed since: the page says it needs a W-2c.
   ok = RecordAsFiled(doc, FiledFamily::W2, "2008-02-15").code == 0 && ok;
-  for (auto& form : doc.GetW2Forms()) form.SetWages("99999.00");
+  for (size_t i = 0; i < doc.GetW2Forms().size(); ++i)
+    test::ChangeInMemory(doc, doc.GetW2Forms(), i, [](W2Record& form) { form.SetWages("99999.00"); });
   ok = Shoot<CW2View>(doc, ui, size, out, "w2-form-filed.png") && ok;
   fs::remove_all(scratch);
   return ok ? 0 : 1;

@@ -363,7 +363,9 @@ TEST_F(FormPagesTest, TheTransmittalsSayWhenATotalCannotBeHeld) {
   EXPECT_FALSE(w3->ProblemLine()->isVisibleTo(w3.get()));
 
   AddContractors({{"36-7788123", "Northside Design LLC"}, {"345-67-8901", "Daniel Reyes"}});
-  for (auto& f : doc->GetForms1099()) f.SetNonemployeeCompensation("92233720368547757.00");
+  for (size_t i = 0; i < doc->GetForms1099().size(); ++i)
+    test::ChangeInMemory(*doc, doc->GetForms1099(), i,
+                         [](Form1099Record& f) { f.SetNonemployeeCompensation("92233720368547757.00"); });
   auto f1096 = Show<C1096View>();
   f1096->OnShown();
   EXPECT_EQ(Shown(f1096.get(), "Box5"), "too large");

@@ -358,7 +358,8 @@ TEST(PrintFlow, Form1099QuestionsAndTheTransmittals) {
 TEST(PrintFlow, ValuesThatWouldBeCutAreListedBeforePrinting) {
   test::QtApp();
   PrintDoc d(2);
-  for (auto& w : d.doc.GetW2Forms()) w.SetField12aAmount("-999999999.99");
+  for (size_t i = 0; i < d.doc.GetW2Forms().size(); ++i)
+    test::ChangeInMemory(d.doc, d.doc.GetW2Forms(), i, [](W2Record& w) { w.SetField12aAmount("-999999999.99"); });
   Sink sink;
   ModalAnswers answers;
   auto fourUp = [](QWidget* w) {
