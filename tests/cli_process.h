@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "test_paths.h"
 
 namespace formet::test {
 

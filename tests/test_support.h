@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "store/ui_services.h"
+#include "test_paths.h"
 
 namespace formet::test {
 

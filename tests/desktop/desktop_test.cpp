@@ -49,6 +49,7 @@
 #include "store/settings_store.h"
 #include "test_support.h"
 #include "url_catcher.h"
+#include "test_paths.h"
 
 namespace formet {
 namespace {

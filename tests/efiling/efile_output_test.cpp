@@ -12,6 +12,7 @@
 #include "cli_process.h"
 #include "store/company_database.h"
 #include "test_support.h"
+#include "test_paths.h"
 
 namespace formet {
 namespace {

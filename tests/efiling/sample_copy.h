@@ -8,6 +8,7 @@
 
 #include "store/company_database.h"
 #include "test_support.h"
+#include "test_paths.h"
 
 namespace formet::test {
 

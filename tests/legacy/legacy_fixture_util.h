@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include "test_paths.h"
 
 namespace formet::legacy::testing {
 

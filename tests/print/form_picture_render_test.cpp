@@ -17,6 +17,7 @@
 #include "forms/print/qt/picture_painter.h"
 #include "forms/print/qt/qt_canvas.h"
 #include "pdf_support.h"
+#include "test_paths.h"
 
 namespace formet {
 namespace {

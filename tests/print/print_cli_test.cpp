@@ -11,6 +11,7 @@
 #include "pdf_support.h"
 #include "store/company_database.h"
 #include "store/global_doc.h"
+#include "test_paths.h"
 
 namespace formet {
 namespace {

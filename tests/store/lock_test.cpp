@@ -19,6 +19,7 @@
 #include "store/global_doc.h"
 #include "store/settings_store.h"
 #include "test_support.h"
+#include "test_paths.h"
 
 namespace formet {
 namespace {
