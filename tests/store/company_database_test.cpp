@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "test_support.h"
 
 namespace formet {
@@ -106,6 +109,79 @@ TEST_F(CompanyDatabaseTest, StatementBeginningsAndEnds) {
   ASSERT_EQ(db.UpdateForm1099(f), 0);
   EXPECT_NE(db.Statement().find("StateTaxWithheld2 ='',Field15A ='',Field15B ='',PayerStateID1 =''"),
             std::string::npos);
+}
+
+// Every column of the wide tables in its place, with the values a write
+// changes on the way: box 12 codes in their file form, the 1099-MISC general
+// information emptied or blanked, the transmitter's flags as 0 or 1.
+TEST_F(CompanyDatabaseTest, WideStatementsNameEveryColumnInItsPlace) {
+  W2Record w;
+  w.W2UniqueID = 4;
+  w.EmployeeUniqueID = 2;
+  w.StatutoryEmployee = 1;
+  w.SetField12aCode("0");
+  w.SetWages("1");
+  Form1099Record f;
+  f.Form1099UniqueID = 9;
+  f.ContractorUniqueID = 3;
+  f.PayerMadeDirectSales = 1;
+  f.SetGenearlInformation("g");
+  f.SetField15A("x");
+  CompanyRecord company;
+  company.FormW3RadioKindOfPayer = 2;
+  TransmitterRecord t;
+  t.FileTypeOriginal = 5;
+  const std::pair<std::function<int()>, std::string> cases[] = {
+      {[&] { return db.InsertW2(w, 4); },
+       "INSERT INTO W2 VALUES('4','2','1','','','','','','','','','','','1','0','0','','','','AA','','','',"
+       "'','','','','','','','','','','','','','','','','','','','','','','','','','','','','' );"},
+      {[&] { return db.UpdateW2(w); },
+       "UPDATE W2 SET Wages ='1',FederalIncomeTaxWithdrawal='',SocialSecurityWages='',"
+       "SocialSecurityTaxWithheld='',MedicareWages='',MedicareTaxWithheld='',SocialSecurityTips='',"
+       "AllocatedTips='',AdvancEICPayment='',DependentCareBenefits='',NonQualifiedPlans='',"
+       "StatutoryEmployee='1',RetirementPlan='0',ThirdPartySickpay='0',Other1='',Other2='',Other3='',"
+       "Field12aCode='AA',Field12bCode='',Field12cCode='',Field12dCode='',Field12aYear='',Field12bYear='',"
+       "Field12cYear='',Field12dYear='',Field12aAmount='',Field12bAmount='',Field12cAmount='',"
+       "Field12dAmount='',State1='',StateID1='',State2='',StateID2='',StateWages1='',StateWages2='',"
+       "StateIncomTax1='',StateIncomTax2='',LocalWages1='',LocalWages2='',LocalIncomeTax1='',"
+       "LocalIncomeTax2='',LocalityName1='',LocalityName2='',Field12aExtraCode='',Field12bExtraCode='',"
+       "Field12cExtraCode='',Field12dExtraCode='',ExtraText1='',ExtraText2='',"
+       "ExtraText3=''  WHERE W2UniqueID=4;"},
+      {[&] { return db.InsertForm1099(f, 9); },
+       "INSERT INTO Form1099 VALUES('9','3','','','','','','','','','1','','','','','','','','','','','x',"
+       "'','','','' );"},
+      {[&] { return db.UpdateForm1099(f); },
+       "UPDATE Form1099 SET Rents ='',Royalities ='',OtherIncome ='',FederalIncomeTaxWithheld ='',"
+       "FishingBoatProceeds ='',MedicalAndHealthCarePayments ='',NonemployeeCompensation ='',"
+       "SubstitutePayments ='',PayerMadeDirectSales ='1',CropInsuranceProceeds ='',"
+       "ExcessGoldenParachutePayments ='',GrossProceedsPaidToAttorney ='',GenearlInformation =' ',"
+       "StateTaxWithheld1 ='',StateTaxWithheld2 ='',Field15A ='x',Field15B ='',PayerStateID1 ='',"
+       "PayerStateID2 ='',StateIncome1 ='',StateIncome2 ='',ExtraText1 ='',ExtraText2 ='',"
+       "ExtraText3 ='' WHERE Form1099UniqueID =9;"},
+      {[&] { return db.UpdateCompany(company); },
+       "UPDATE Company SET EmployerIdentificationNumber ='',EmployerName='',Address1='',Address2='',City='',"
+       "State='',Zip='',StateID='',SocialSecurityNumber='',FormW3ControlNumber='',"
+       "FormW3EstablishmentNumber='',FormW3OtherEIN='',FormW3ThirdPartySickPay='',"
+       "FormW3IncomeTaxWithHeld='',FormW3ContactName='',FormW3Telephone='',FormW3Email='',FormW3Fax='',"
+       "FormW3RadioKindOfPayer='2',FormW3CheckThirdPartySickPay='0',Form1096ContactName='',"
+       "Form1096Telephone='',Form1096Fax='',Form1096Email='',Form1096CheckIsThisYourFinalReturn='0',"
+       "Form1096FilerName='',IsAgent='',AgentEIN='',FormW2Indicators='',Form1099Indicators='',"
+       "TaxJurisdictionCode='',ExtraText1='',ExtraText2='',ExtraText3='' ;"},
+      {[&] { return db.InsertTransmitter(t, 1); },
+       "INSERT INTO EFiling_1099_Transmitter VALUES('1','','','','','','','','','','','','','','','','5',"
+       "'0' );"},
+      {[&] { return db.UpdateTransmitter(t); },
+       "UPDATE EFiling_1099_Transmitter SET TransmitterTIN ='',TransmitterControlCode ='',"
+       "TransmitterName ='',TransmitterNameContinuation ='',CompanyName ='',CompanyNameContinuation ='',"
+       "CompanyMailingAddress ='',CompanyCity ='',CompanyState ='',CompanyZipCode ='',ContactName ='',"
+       "ContactPhoneNumberAndExtension ='',ContactEmailAddress ='',"
+       "ElectronicFileNameForAReplacementFile ='',TestFileIndicator ='',FileTypeOriginal ='1',"
+       "FileTypeReplacement ='0' ;"},
+  };
+  for (const auto& [run, statement] : cases) {
+    ASSERT_EQ(run(), 0);
+    EXPECT_EQ(db.Statement(), statement);
+  }
 }
 
 TEST_F(CompanyDatabaseTest, SelectStatements) {
